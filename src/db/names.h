@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace kevo::db {
+
+// Key under which identifiers (table, field and index names) are compared: letter case is
+// ignored and the four Turkish i letters (i, ı, I, İ) count as one.
+QString foldName(const QString &name);
+bool sameName(const QString &a, const QString &b);
+
+// Key under which user text is compared without regard to case, the Turkish way:
+// I pairs with ı and İ with i; every other letter by its ordinary lower case.
+QString foldText(const QString &text);
+
+} // namespace kevo::db
