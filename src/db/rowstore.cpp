@@ -1,0 +1,268 @@
+#include "db/rowstore.h"
+
+#include <QDateTime>
+
+
+#include <atomic>
+
+namespace kevo::db {
+
+namespace {
+// Versions are unique across stores, so a cache built over one set of rows never matches
+// the set that replaced it.
+std::atomic<quint64> versionCounter{0};
+} // namespace
+
+void RowStore::touch()
+{
+    m_version = ++versionCounter;
+}
+
+RowStore::Kind RowStore::kindOf(FieldType type)
+{
+    switch (type) {
+    case FieldType::AutoInc:
+    case FieldType::Integer:
+    case FieldType::Boolean: return Kind::Int32;
+    case FieldType::DateTime: return Kind::Int64;
+    case FieldType::Money:
+    case FieldType::Number: return Kind::Double;
+    case FieldType::Text:
+    case FieldType::Memo: return Kind::Text;
+    }
+    return Kind::Text;
+}
+
+qint64 RowStore::toMSecs(const QDateTime &dt)
+{
+    // Date-times are naive (no time zone): keep their wall-clock reading exactly.
+    return QDateTime(dt.date(), dt.time(), Qt::UTC).toMSecsSinceEpoch();
+}
+
+QDateTime RowStore::fromMSecs(qint64 msecs)
+{
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+    return QDateTime(utc.date(), utc.time());
+}
+
+void RowStore::setColumns(const QList<FieldType> &types)
+{
+    m_columns.clear();
+    m_ids.clear();
+    for (FieldType t : types) {
+        Column c;
+        c.type = t;
+        c.kind = kindOf(t);
+        m_columns.push_back(std::move(c));
+    }
+    touch();
+}
+
+bool RowStore::isNull(int row, int col) const
+{
+    const Column &c = m_columns[size_t(col)];
+    if (c.kind == Kind::Text)
+        return c.texts[row].isNull();
+    return c.nulls[size_t(row)] != 0;
+}
+
+QVariant RowStore::value(int row, int col) const
+{
+    const Column &c = m_columns[size_t(col)];
+    if (c.kind == Kind::Text) {
+        const QString &s = c.texts[row];
+        return s.isNull() ? QVariant() : QVariant(s);
+    }
+    if (c.nulls[size_t(row)])
+        return QVariant();
+    switch (c.kind) {
+    case Kind::Int32:
+        if (c.type == FieldType::Boolean)
+            return QVariant(c.ints[size_t(row)] != 0);
+        return QVariant(qint32(c.ints[size_t(row)]));
+    case Kind::Int64: return QVariant(fromMSecs(c.ints[size_t(row)]));
+    case Kind::Double: return QVariant(c.doubles[size_t(row)]);
+    case Kind::Text: break;
+    }
+    return QVariant();
+}
+
+qint32 RowStore::intValue(int row, int col) const
+{
+    const Column &c = m_columns[size_t(col)];
+    if (c.kind == Kind::Int32)
+        return c.nulls[size_t(row)] ? 0 : qint32(c.ints[size_t(row)]);
+    if (c.kind == Kind::Double)
+        return c.nulls[size_t(row)] ? 0 : qint32(c.doubles[size_t(row)]);
+    return 0;
+}
+
+const QString &RowStore::textValue(int row, int col) const
+{
+    return m_columns[size_t(col)].texts[row];
+}
+
+QList<QVariant> RowStore::rowValues(int row) const
+{
+    QList<QVariant> values;
+    values.reserve(columnCount());
+    for (int col = 0; col < columnCount(); ++col)
+        values << value(row, col);
+    return values;
+}
+
+void RowStore::setValue(int row, int col, const QVariant &v)
+{
+    Column &c = m_columns[size_t(col)];
+    const bool null = !v.isValid() || v.isNull();
+    switch (c.kind) {
+    case Kind::Text: c.texts[row] = null ? QString() : v.toString(); break;
+    case Kind::Int32:
+        c.nulls[size_t(row)] = null;
+        c.ints[size_t(row)] = null ? 0 : (c.type == FieldType::Boolean ? (v.toBool() ? 1 : 0) : v.toInt());
+        break;
+    case Kind::Int64:
+        c.nulls[size_t(row)] = null;
+        c.ints[size_t(row)] = null ? 0 : toMSecs(v.toDateTime());
+        break;
+    case Kind::Double:
+        c.nulls[size_t(row)] = null;
+        c.doubles[size_t(row)] = null ? 0.0 : v.toDouble();
+        break;
+    }
+    touch();
+}
+
+void RowStore::setRow(int row, const QList<QVariant> &values)
+{
+    for (int col = 0; col < columnCount(); ++col)
+        setValue(row, col, values.value(col));
+}
+
+void RowStore::insertValue(Column &c, int at, const QVariant &v)
+{
+    const bool null = !v.isValid() || v.isNull();
+    switch (c.kind) {
+    case Kind::Text: c.texts.insert(at, null ? QString() : v.toString()); return;
+    case Kind::Int32:
+        c.ints.insert(c.ints.begin() + at,
+                      null ? 0 : (c.type == FieldType::Boolean ? (v.toBool() ? 1 : 0) : qint64(v.toInt())));
+        break;
+    case Kind::Int64: c.ints.insert(c.ints.begin() + at, null ? 0 : toMSecs(v.toDateTime())); break;
+    case Kind::Double: c.doubles.insert(c.doubles.begin() + at, null ? 0.0 : v.toDouble()); break;
+    }
+    c.nulls.insert(c.nulls.begin() + at, char(null));
+}
+
+void RowStore::insertRow(int at, const QList<QVariant> &values, quint64 id)
+{
+    for (int col = 0; col < columnCount(); ++col)
+        insertValue(m_columns[size_t(col)], at, values.value(col));
+    m_ids.insert(m_ids.begin() + at, id);
+    touch();
+}
+
+void RowStore::removeRow(int at)
+{
+    for (Column &c : m_columns) {
+        if (c.kind == Kind::Text) {
+            c.texts.removeAt(at);
+            continue;
+        }
+        if (c.kind == Kind::Double)
+            c.doubles.erase(c.doubles.begin() + at);
+        else
+            c.ints.erase(c.ints.begin() + at);
+        c.nulls.erase(c.nulls.begin() + at);
+    }
+    m_ids.erase(m_ids.begin() + at);
+    touch();
+}
+
+void RowStore::clear()
+{
+    for (Column &c : m_columns) {
+        c.ints.clear();
+        c.doubles.clear();
+        c.texts.clear();
+        c.nulls.clear();
+    }
+    m_ids.clear();
+    touch();
+}
+
+void RowStore::reserve(int rows)
+{
+    for (Column &c : m_columns) {
+        if (c.kind == Kind::Text) {
+            c.texts.reserve(rows);
+            continue;
+        }
+        if (c.kind == Kind::Double)
+            c.doubles.reserve(size_t(rows));
+        else
+            c.ints.reserve(size_t(rows));
+        c.nulls.reserve(size_t(rows));
+    }
+    m_ids.reserve(size_t(rows));
+}
+
+int RowStore::indexOfId(quint64 id) const
+{
+    for (size_t i = 0; i < m_ids.size(); ++i) {
+        if (m_ids[i] == id)
+            return int(i);
+    }
+    return -1;
+}
+
+void RowStore::pushNull(int col)
+{
+    Column &c = m_columns[size_t(col)];
+    switch (c.kind) {
+    case Kind::Text: c.texts.append(QString()); return;
+    case Kind::Double: c.doubles.push_back(0.0); break;
+    default: c.ints.push_back(0); break;
+    }
+    c.nulls.push_back(1);
+}
+
+void RowStore::pushInt(int col, qint32 v)
+{
+    Column &c = m_columns[size_t(col)];
+    if (c.kind == Kind::Double) {
+        pushDouble(col, v);
+        return;
+    }
+    c.ints.push_back(c.type == FieldType::Boolean ? (v != 0 ? 1 : 0) : v);
+    c.nulls.push_back(0);
+}
+
+void RowStore::pushDouble(int col, double v)
+{
+    Column &c = m_columns[size_t(col)];
+    if (c.kind == Kind::Int32) {
+        c.ints.push_back(c.type == FieldType::Boolean ? (v != 0 ? 1 : 0) : qint64(v));
+        c.nulls.push_back(0);
+        return;
+    }
+    c.doubles.push_back(v);
+    c.nulls.push_back(0);
+}
+
+void RowStore::pushDateTime(int col, qint64 msecs)
+{
+    Column &c = m_columns[size_t(col)];
+    c.ints.push_back(msecs);
+    c.nulls.push_back(0);
+}
+
+void RowStore::pushText(int col, QString v)
+{
+    Column &c = m_columns[size_t(col)];
+    if (v.isNull())
+        v = QLatin1String(""); // a stored empty text is not null
+    c.texts.append(std::move(v));
+}
+
+} // namespace kevo::db
