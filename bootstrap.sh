@@ -10,7 +10,7 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    libqt6sql6-sqlite libqt6sql6-psql libxcb1-dev libbenchmark-dev
+    libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libxcb1-dev libxcb-xkb-dev libbenchmark-dev
     # running and testing the windows
     qt6-qpa-plugins xvfb xauth xdotool x11-xkb-utils imagemagick poppler-utils fonts-liberation2
     # database tools
