@@ -7,31 +7,9 @@
 #include "db/statement.h"
 
 #include <QCoreApplication>
-#include <QSqlField>
-#include <QSqlRecord>
 
 namespace kevo::db {
 
-namespace {
-
-FieldType typeOf(const QMetaType &type)
-{
-    switch (type.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort: return FieldType::Integer;
-    case QMetaType::Bool: return FieldType::Boolean;
-    case QMetaType::QDateTime:
-    case QMetaType::QDate: return FieldType::DateTime;
-    case QMetaType::QString: return FieldType::Text;
-    default: return FieldType::Number; // doubles, and sums whose type the row does not show
-    }
-}
-
-} // namespace
 
 QueryDataset::QueryDataset(Connection *connection, QObject *parent)
     : Dataset(parent)
@@ -68,32 +46,31 @@ void QueryDataset::loadRows(RowStore &rows)
 {
     if (!m_prepared)
         prepare();
-    QSqlQuery query = m_connection->prepare(m_resolved);
-    Connection::exec(query);
-    const QSqlRecord record = query.record();
-    QList<FieldDef> defs;
-    for (int i = 0; i < record.count(); ++i) {
-        const QSqlField column = record.field(i);
-        FieldDef def;
-        def.name = column.name();
-        def.type = typeOf(column.metaType());
-        for (const FieldDef &d : std::as_const(m_declared)) {
-            if (sameName(d.name, def.name))
-                def = d;
-        }
-        defs << def;
-    }
-    // Keep the fields (and what controls know of them) when the columns are the same.
-    bool same = int(fields().size()) == defs.size();
-    for (int i = 0; same && i < defs.size(); ++i)
-        same = fields()[size_t(i)]->fieldName() == defs[i].name && fields()[size_t(i)]->dataType() == defs[i].type;
-    if (!same)
-        setStoredFields(defs);
-    QList<FieldType> types;
-    for (const FieldDef &d : std::as_const(defs))
-        types << d.type;
-    rows.setColumns(types);
-    readRows(query, rows, [this] { return newRowId(); });
+    selectRows(*m_connection, m_resolved, {}, rows, [this] { return newRowId(); },
+               [this](const QList<ResultColumn> &columns) {
+                   QList<FieldDef> defs;
+                   for (const ResultColumn &column : columns) {
+                       FieldDef def;
+                       def.name = column.name;
+                       def.type = column.type;
+                       for (const FieldDef &d : std::as_const(m_declared)) {
+                           if (sameName(d.name, def.name))
+                               def = d;
+                       }
+                       defs << def;
+                   }
+                   // Keep the fields (and what controls know of them) when the columns are the same.
+                   bool same = int(fields().size()) == defs.size();
+                   for (int i = 0; same && i < defs.size(); ++i)
+                       same = fields()[size_t(i)]->fieldName() == defs[i].name
+                           && fields()[size_t(i)]->dataType() == defs[i].type;
+                   if (!same)
+                       setStoredFields(defs);
+                   QList<FieldType> types;
+                   for (const FieldDef &d : std::as_const(defs))
+                       types << d.type;
+                   return types;
+               });
 }
 
 } // namespace kevo::db

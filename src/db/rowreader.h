@@ -2,14 +2,34 @@
 
 #include "db/rowstore.h"
 
-#include <QSqlQuery>
+#include <QVariantList>
 
 #include <functional>
 
 namespace kevo::db {
 
-// Reads every row of an executed query into `rows`, converting each column to the store's
-// column type. `nextId` gives each row its id.
-void readRows(QSqlQuery &query, RowStore &rows, const std::function<quint64()> &nextId);
+class Connection;
+
+// Runs a SELECT with bound values (already in the store's form) and reads every row into
+// `rows`, converting each column to the store's column type; `nextId` gives each row its
+// id. On SQLite the rows are read through the driver's own handle, without a variant per
+// value. Throws DatabaseError with the driver's message.
+void selectRows(Connection &connection, const QString &sql, const QVariantList &binds, RowStore &rows,
+                const std::function<quint64()> &nextId);
+
+// The columns of a result, as the store describes them before the first row is read.
+struct ResultColumn {
+    QString name;
+    FieldType type = FieldType::Number; // a guess from the declared type; sums have none
+};
+using ColumnsReady = std::function<QList<FieldType>(const QList<ResultColumn> &columns)>;
+
+// As selectRows, for a statement whose columns are not known beforehand: `ready` is told
+// the result's columns and answers the types they are read as.
+void selectRows(Connection &connection, const QString &sql, const QVariantList &binds, RowStore &rows,
+                const std::function<quint64()> &nextId, const ColumnsReady &ready);
+
+// Milliseconds of a stored "YYYY-MM-DD[ HH:MM[:SS]]" date-time (also with 'T'), or false.
+bool parseStoredDateTime(QStringView text, qint64 &msecs);
 
 } // namespace kevo::db

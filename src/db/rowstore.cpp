@@ -33,16 +33,27 @@ RowStore::Kind RowStore::kindOf(FieldType type)
     return Kind::Text;
 }
 
+// Date-times are naive (no time zone): they are kept as their wall-clock reading, counted
+// in milliseconds from 1970-01-01 00:00 without any time-zone arithmetic.
+namespace {
+constexpr qint64 MSecsPerDay = 86400000;
+constexpr qint64 JulianDayOfEpoch = 2440588;
+} // namespace
+
 qint64 RowStore::toMSecs(const QDateTime &dt)
 {
-    // Date-times are naive (no time zone): keep their wall-clock reading exactly.
-    return QDateTime(dt.date(), dt.time(), Qt::UTC).toMSecsSinceEpoch();
+    return (dt.date().toJulianDay() - JulianDayOfEpoch) * MSecsPerDay + dt.time().msecsSinceStartOfDay();
 }
 
 QDateTime RowStore::fromMSecs(qint64 msecs)
 {
-    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
-    return QDateTime(utc.date(), utc.time());
+    qint64 days = msecs / MSecsPerDay;
+    qint64 rest = msecs % MSecsPerDay;
+    if (rest < 0) {
+        rest += MSecsPerDay;
+        --days;
+    }
+    return QDateTime(QDate::fromJulianDay(days + JulianDayOfEpoch), QTime::fromMSecsSinceStartOfDay(int(rest)));
 }
 
 void RowStore::setColumns(const QList<FieldType> &types)

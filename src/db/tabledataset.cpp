@@ -188,11 +188,10 @@ void TableDataset::loadRows(RowStore &rows)
     if (!order.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
 
-    QSqlQuery query = m_connection->prepare(sql);
+    QVariantList binds;
     for (int i = 0; i < values.size(); ++i)
-        query.addBindValue(m_connection->toStore(fields()[size_t(m_detailColumns[i])]->dataType(), values[i]));
-    Connection::exec(query);
-    readRows(query, rows, [this] { return newRowId(); });
+        binds << m_connection->toStore(fields()[size_t(m_detailColumns[i])]->dataType(), values[i]);
+    selectRows(*m_connection, sql, binds, rows, [this] { return newRowId(); });
     m_lastMasterValues = values;
     if (m_cached)
         mergeHeldChanges(rows);

@@ -1,0 +1,159 @@
+// Figures for the budgets of the dataset engine, over a demo database of 100 000 orders.
+#include "benchdatabase.h"
+
+#include "db/datasource.h"
+#include "db/tabledataset.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <benchmark/benchmark.h>
+
+using namespace kevo;
+
+namespace {
+
+db::Connection &connection()
+{
+    static std::unique_ptr<db::Connection> c = bench::openBenchDatabase();
+    return *c;
+}
+
+std::unique_ptr<db::TableDataset> table(const char *name)
+{
+    auto ds = std::make_unique<db::TableDataset>(&connection());
+    ds->setTableName(QString::fromUtf8(name));
+    return ds;
+}
+
+// The baseline: every row of Siparis read into memory with plain Qt Sql.
+void BM_RawSelectOrders(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QSqlQuery q(connection().database());
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT * FROM \"Siparis\" ORDER BY \"SiparisKod\""));
+        const int columns = q.record().count();
+        QList<QVariantList> rows;
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                row << q.value(c);
+            rows << row;
+        }
+        benchmark::DoNotOptimize(rows.size());
+    }
+}
+BENCHMARK(BM_RawSelectOrders)->Unit(benchmark::kMillisecond);
+
+void BM_OpenOrders(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto orders = table("Siparis");
+        orders->open();
+        db::Field *total = orders->fieldByName(QStringLiteral("SToplamFiyat"));
+        double sum = 0;
+        for (int r = 0; r < orders->rowCount(); ++r)
+            sum += total->valueAt(r).toDouble();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_OpenOrders)->Unit(benchmark::kMillisecond);
+
+void BM_DetailFollow(benchmark::State &state)
+{
+    auto orders = table("Siparis");
+    db::DataSource source(orders.get());
+    auto items = table("SipAra");
+    items->setIndexName(QStringLiteral("SipNo"));
+    items->setMasterSource(&source, {QStringLiteral("SiparisKod")}, {QStringLiteral("SipNo")});
+    orders->open();
+    items->open();
+    for (auto _ : state) {
+        orders->first();
+        for (int i = 0; i < 1000; ++i)
+            orders->next();
+        benchmark::DoNotOptimize(items->rowCount());
+    }
+}
+BENCHMARK(BM_DetailFollow)->Unit(benchmark::kMillisecond);
+
+void BM_LocateCustomerPrefix(benchmark::State &state)
+{
+    auto customers = table("Musteri");
+    customers->open();
+    const QStringList keys{QStringLiteral("ı"), QStringLiteral("ılgaz"), QStringLiteral("İstanbul T"),
+                           QStringLiteral("şİMŞEK"), QStringLiteral("üNAL oto"), QStringLiteral("yok böyle")};
+    int i = 0;
+    for (auto _ : state) {
+        const bool found = customers->locate(QStringLiteral("SirketAdi"), keys[i++ % keys.size()], {true, true});
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_LocateCustomerPrefix)->Unit(benchmark::kMicrosecond);
+
+void BM_LookupScroll(benchmark::State &state)
+{
+    auto customers = table("Musteri");
+    auto orders = table("Siparis");
+    db::FieldDef def;
+    def.name = QStringLiteral("SkMusteriM");
+    def.size = 100;
+    orders->addLookupField(def, {QStringLiteral("SMusteri"), customers.get(), QStringLiteral("SirketNo"),
+                                 QStringLiteral("SirketAdi")});
+    orders->open();
+    db::Field *name = orders->fieldByName(QStringLiteral("SkMusteriM"));
+    for (auto _ : state) {
+        qsizetype chars = 0;
+        for (int screen = 0; screen < 100; ++screen) {
+            const int top = screen * 997 % (orders->rowCount() - 40);
+            for (int r = top; r < top + 40; ++r)
+                chars += name->valueAt(r).toString().size();
+        }
+        benchmark::DoNotOptimize(chars);
+    }
+}
+BENCHMARK(BM_LookupScroll)->Unit(benchmark::kMillisecond);
+
+void BM_ApplyHeldChanges(benchmark::State &state)
+{
+    auto orders = table("Siparis");
+    orders->setCachedUpdates(true);
+    orders->open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        orders->first();
+        for (int i = 0; i < 500; ++i) {
+            orders->edit();
+            orders->fieldByName(QStringLiteral("SNoNusha"))->setAsInteger(i % 3 + 1);
+            orders->post();
+            orders->next();
+        }
+        for (int i = 0; i < 500; ++i) {
+            orders->append();
+            orders->fieldByName(QStringLiteral("SMusteri"))->setAsInteger(i + 1);
+            orders->fieldByName(QStringLiteral("SMusRef"))->setAsString(QStringLiteral("BENCH-%1").arg(i));
+            orders->post();
+        }
+        state.ResumeTiming();
+        orders->applyUpdates();
+        orders->commitUpdates();
+    }
+}
+BENCHMARK(BM_ApplyHeldChanges)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    connection(); // create the database before anything is timed
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
