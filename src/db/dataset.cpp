@@ -29,9 +29,16 @@ Dataset::Dataset(QObject *parent)
 
 Dataset::~Dataset()
 {
+    events = DatasetEvents{};
+    m_state = DatasetState::Inactive;
+    m_rows.clear();
     for (const QPointer<DataSource> &source : std::as_const(m_sources)) {
-        if (source)
-            source->setDataset(nullptr);
+        try {
+            if (source)
+                source->setDataset(nullptr);
+        } catch (...) {
+            // Whoever follows this dataset is going away too; nothing to report.
+        }
     }
 }
 

@@ -141,7 +141,7 @@ QList<QVariant> TableDataset::masterValues() const
 {
     Dataset *master = m_masterLink ? m_masterLink->dataset() : nullptr;
     if (!master || !master->isOpen())
-        return {}; // no restriction while the master is closed
+        return {}; // no master record: the detail shows nothing
     QList<QVariant> values;
     for (const QString &n : m_masterFields) {
         const Field *f = master->findField(n);
@@ -173,6 +173,9 @@ void TableDataset::loadRows(RowStore &rows)
         cols << quoteName(n);
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), quoteName(m_table->name));
     const QList<QVariant> values = m_masterLink ? masterValues() : QList<QVariant>();
+    m_lastMasterValues = values;
+    if (m_masterLink && values.isEmpty())
+        return; // the master is closed or gone
     if (!values.isEmpty()) {
         QStringList where;
         for (int c : m_detailColumns)
@@ -192,7 +195,6 @@ void TableDataset::loadRows(RowStore &rows)
     for (int i = 0; i < values.size(); ++i)
         binds << m_connection->toStore(fields()[size_t(m_detailColumns[i])]->dataType(), values[i]);
     selectRows(*m_connection, sql, binds, rows, [this] { return newRowId(); });
-    m_lastMasterValues = values;
     if (m_cached)
         mergeHeldChanges(rows);
 }

@@ -29,7 +29,8 @@ public:
     void setIndexFieldNames(const QStringList &fieldNames);
 
     // Shows only the rows whose `detailFields` equal `masterFields` of the master's current
-    // record, and follows the master through every move, insert, post and re-read.
+    // record, and follows the master through every move, insert, post and re-read. While the
+    // master is closed the detail shows no rows.
     void setMasterSource(DataSource *master, const QStringList &masterFields, const QStringList &detailFields);
     DataSource *masterSource() const;
 

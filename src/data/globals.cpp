@@ -1,0 +1,8 @@
+#include "data/globals.h"
+
+namespace kevo {
+
+bool RaporHazirlaniyor = false;
+QString YardimDosyasi;
+
+} // namespace kevo
