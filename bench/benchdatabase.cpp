@@ -36,4 +36,15 @@ std::unique_ptr<db::Connection> openBenchDatabase()
     return connection;
 }
 
+void pointAliasAtBenchDatabase()
+{
+    const QString path = QFileInfo(benchDatabasePath()).absoluteFilePath();
+    const QString aliases = QFileInfo(path).absolutePath() + QStringLiteral("/aliases.ini");
+    qputenv("KEVO_ALIASES", aliases.toUtf8());
+    db::AliasConfig config;
+    config.name = QString::fromLatin1(data::DaredavAlias);
+    config.path = path;
+    db::AliasRegistry::write(config);
+}
+
 } // namespace kevo::bench

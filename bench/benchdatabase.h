@@ -12,5 +12,7 @@ namespace kevo::bench {
 QString benchDatabasePath();
 // Opens (creating it first when missing) a connection to the benchmark database.
 std::unique_ptr<db::Connection> openBenchDatabase();
+// Makes the office alias (as the data module opens it) name the benchmark database.
+void pointAliasAtBenchDatabase();
 
 } // namespace kevo::bench

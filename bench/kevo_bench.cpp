@@ -1,6 +1,7 @@
 // Figures for the budgets of the dataset engine, over a demo database of 100 000 orders.
 #include "benchdatabase.h"
 
+#include "data/verimod.h"
 #include "db/datasource.h"
 #include "db/tabledataset.h"
 
@@ -144,12 +145,36 @@ void BM_ApplyHeldChanges(benchmark::State &state)
 }
 BENCHMARK(BM_ApplyHeldChanges)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Start-up's share of the data module: connect and open every dataset in order.
+void BM_OpenAllDatasets(benchmark::State &state)
+{
+    for (auto _ : state) {
+        data::TVeriMod module(data::TVeriMod::Options{});
+        benchmark::DoNotOptimize(module.tbSip->rowCount());
+    }
+}
+BENCHMARK(BM_OpenAllDatasets)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What every page change costs the data module.
+void BM_DataRefresh(benchmark::State &state)
+{
+    data::TVeriMod module(data::TVeriMod::Options{});
+    int i = 0;
+    for (auto _ : state) {
+        module.tbMus->moveToRow(i * 37 % module.tbMus->rowCount());
+        module.tbTer->moveToRow(i++ * 13 % module.tbTer->rowCount());
+        module.DataRefresh();
+    }
+}
+BENCHMARK(BM_DataRefresh)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     connection(); // create the database before anything is timed
+    bench::pointAliasAtBenchDatabase();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -13,11 +13,6 @@ namespace kevo::data {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TVeriMod", text);
-}
-
 } // namespace
 
 void TVeriMod::DataModuleCreate()

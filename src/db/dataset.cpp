@@ -10,11 +10,6 @@ namespace kevo::db {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kevo::db::Dataset", text);
-}
-
 bool isNullValue(const QVariant &v)
 {
     return !v.isValid() || v.isNull();

@@ -11,11 +11,6 @@ namespace kevo::db {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kevo::db::TableDataset", text);
-}
-
 bool isNullValue(const QVariant &v)
 {
     return !v.isValid() || v.isNull();

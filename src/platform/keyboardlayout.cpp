@@ -27,64 +27,64 @@ struct LayoutName {
 // X keyboard layouts (and the variants that have a Windows layout of their own) with the
 // names Windows gives the same layouts.
 const LayoutName layoutNames[] = {
-    {QLatin1String("tr"), QLatin1String(), QLatin1String("0000041f")},      // Turkish Q
-    {QLatin1String("tr"), QLatin1String("f"), QLatin1String("0001041f")},   // Turkish F
-    {QLatin1String("us"), QLatin1String(), QLatin1String("00000409")},      // US
+    {QLatin1String("tr"), QLatin1String(), QLatin1String("0000041f")},    // Turkish Q
+    {QLatin1String("tr"), QLatin1String("f"), QLatin1String("0001041f")}, // Turkish F
+    {QLatin1String("us"), QLatin1String(), QLatin1String("00000409")},    // US
     {QLatin1String("us"), QLatin1String("dvorak"), QLatin1String("00010409")},
     {QLatin1String("us"), QLatin1String("intl"), QLatin1String("00020409")},
-    {QLatin1String("gb"), QLatin1String(), QLatin1String("00000809")},      // United Kingdom
-    {QLatin1String("ie"), QLatin1String(), QLatin1String("00001809")},      // Irish
-    {QLatin1String("de"), QLatin1String(), QLatin1String("00000407")},      // German
+    {QLatin1String("gb"), QLatin1String(), QLatin1String("00000809")}, // United Kingdom
+    {QLatin1String("ie"), QLatin1String(), QLatin1String("00001809")}, // Irish
+    {QLatin1String("de"), QLatin1String(), QLatin1String("00000407")}, // German
     {QLatin1String("at"), QLatin1String(), QLatin1String("00000407")},
-    {QLatin1String("ch"), QLatin1String(), QLatin1String("00000807")},      // Swiss German
-    {QLatin1String("ch"), QLatin1String("fr"), QLatin1String("0000100c")},  // Swiss French
-    {QLatin1String("fr"), QLatin1String(), QLatin1String("0000040c")},      // French
-    {QLatin1String("be"), QLatin1String(), QLatin1String("0000080c")},      // Belgian French
-    {QLatin1String("ca"), QLatin1String(), QLatin1String("00001009")},      // Canadian French
+    {QLatin1String("ch"), QLatin1String(), QLatin1String("00000807")},     // Swiss German
+    {QLatin1String("ch"), QLatin1String("fr"), QLatin1String("0000100c")}, // Swiss French
+    {QLatin1String("fr"), QLatin1String(), QLatin1String("0000040c")},     // French
+    {QLatin1String("be"), QLatin1String(), QLatin1String("0000080c")},     // Belgian French
+    {QLatin1String("ca"), QLatin1String(), QLatin1String("00001009")},     // Canadian French
     {QLatin1String("ca"), QLatin1String("multix"), QLatin1String("00011009")},
-    {QLatin1String("it"), QLatin1String(), QLatin1String("00000410")},      // Italian
-    {QLatin1String("es"), QLatin1String(), QLatin1String("0000040a")},      // Spanish
-    {QLatin1String("latam"), QLatin1String(), QLatin1String("0000080a")},   // Latin American
-    {QLatin1String("pt"), QLatin1String(), QLatin1String("00000816")},      // Portuguese
-    {QLatin1String("br"), QLatin1String(), QLatin1String("00000416")},      // Portuguese (Brazil)
-    {QLatin1String("nl"), QLatin1String(), QLatin1String("00000413")},      // Dutch
-    {QLatin1String("dk"), QLatin1String(), QLatin1String("00000406")},      // Danish
-    {QLatin1String("no"), QLatin1String(), QLatin1String("00000414")},      // Norwegian
-    {QLatin1String("se"), QLatin1String(), QLatin1String("0000041d")},      // Swedish
-    {QLatin1String("fi"), QLatin1String(), QLatin1String("0000040b")},      // Finnish
-    {QLatin1String("is"), QLatin1String(), QLatin1String("0000040f")},      // Icelandic
-    {QLatin1String("ee"), QLatin1String(), QLatin1String("00000425")},      // Estonian
-    {QLatin1String("lv"), QLatin1String(), QLatin1String("00000426")},      // Latvian
-    {QLatin1String("lt"), QLatin1String(), QLatin1String("00000427")},      // Lithuanian
-    {QLatin1String("pl"), QLatin1String(), QLatin1String("00000415")},      // Polish (programmers)
-    {QLatin1String("cz"), QLatin1String(), QLatin1String("00000405")},      // Czech
-    {QLatin1String("sk"), QLatin1String(), QLatin1String("0000041b")},      // Slovak
-    {QLatin1String("hu"), QLatin1String(), QLatin1String("0000040e")},      // Hungarian
-    {QLatin1String("ro"), QLatin1String(), QLatin1String("00000418")},      // Romanian
-    {QLatin1String("si"), QLatin1String(), QLatin1String("00000424")},      // Slovenian
-    {QLatin1String("hr"), QLatin1String(), QLatin1String("0000041a")},      // Croatian
-    {QLatin1String("rs"), QLatin1String(), QLatin1String("00000c1a")},      // Serbian (Cyrillic)
-    {QLatin1String("mk"), QLatin1String(), QLatin1String("0000042f")},      // Macedonian
-    {QLatin1String("al"), QLatin1String(), QLatin1String("0000041c")},      // Albanian
-    {QLatin1String("bg"), QLatin1String(), QLatin1String("00000402")},      // Bulgarian
-    {QLatin1String("gr"), QLatin1String(), QLatin1String("00000408")},      // Greek
-    {QLatin1String("ru"), QLatin1String(), QLatin1String("00000419")},      // Russian
-    {QLatin1String("ua"), QLatin1String(), QLatin1String("00000422")},      // Ukrainian
-    {QLatin1String("by"), QLatin1String(), QLatin1String("00000423")},      // Belarusian
-    {QLatin1String("kz"), QLatin1String(), QLatin1String("0000043f")},      // Kazakh
-    {QLatin1String("az"), QLatin1String(), QLatin1String("0000042c")},      // Azerbaijani (Latin)
-    {QLatin1String("ge"), QLatin1String(), QLatin1String("00000437")},      // Georgian
-    {QLatin1String("am"), QLatin1String(), QLatin1String("0000042b")},      // Armenian
-    {QLatin1String("ara"), QLatin1String(), QLatin1String("00000401")},     // Arabic
-    {QLatin1String("il"), QLatin1String(), QLatin1String("0000040d")},      // Hebrew
-    {QLatin1String("ir"), QLatin1String(), QLatin1String("00000429")},      // Persian
-    {QLatin1String("in"), QLatin1String(), QLatin1String("00004009")},      // English (India)
-    {QLatin1String("th"), QLatin1String(), QLatin1String("0000041e")},      // Thai
-    {QLatin1String("vn"), QLatin1String(), QLatin1String("0000042a")},      // Vietnamese
-    {QLatin1String("cn"), QLatin1String(), QLatin1String("00000804")},      // Chinese (PRC)
-    {QLatin1String("tw"), QLatin1String(), QLatin1String("00000404")},      // Chinese (Taiwan)
-    {QLatin1String("jp"), QLatin1String(), QLatin1String("00000411")},      // Japanese
-    {QLatin1String("kr"), QLatin1String(), QLatin1String("00000412")},      // Korean
+    {QLatin1String("it"), QLatin1String(), QLatin1String("00000410")},    // Italian
+    {QLatin1String("es"), QLatin1String(), QLatin1String("0000040a")},    // Spanish
+    {QLatin1String("latam"), QLatin1String(), QLatin1String("0000080a")}, // Latin American
+    {QLatin1String("pt"), QLatin1String(), QLatin1String("00000816")},    // Portuguese
+    {QLatin1String("br"), QLatin1String(), QLatin1String("00000416")},    // Portuguese (Brazil)
+    {QLatin1String("nl"), QLatin1String(), QLatin1String("00000413")},    // Dutch
+    {QLatin1String("dk"), QLatin1String(), QLatin1String("00000406")},    // Danish
+    {QLatin1String("no"), QLatin1String(), QLatin1String("00000414")},    // Norwegian
+    {QLatin1String("se"), QLatin1String(), QLatin1String("0000041d")},    // Swedish
+    {QLatin1String("fi"), QLatin1String(), QLatin1String("0000040b")},    // Finnish
+    {QLatin1String("is"), QLatin1String(), QLatin1String("0000040f")},    // Icelandic
+    {QLatin1String("ee"), QLatin1String(), QLatin1String("00000425")},    // Estonian
+    {QLatin1String("lv"), QLatin1String(), QLatin1String("00000426")},    // Latvian
+    {QLatin1String("lt"), QLatin1String(), QLatin1String("00000427")},    // Lithuanian
+    {QLatin1String("pl"), QLatin1String(), QLatin1String("00000415")},    // Polish (programmers)
+    {QLatin1String("cz"), QLatin1String(), QLatin1String("00000405")},    // Czech
+    {QLatin1String("sk"), QLatin1String(), QLatin1String("0000041b")},    // Slovak
+    {QLatin1String("hu"), QLatin1String(), QLatin1String("0000040e")},    // Hungarian
+    {QLatin1String("ro"), QLatin1String(), QLatin1String("00000418")},    // Romanian
+    {QLatin1String("si"), QLatin1String(), QLatin1String("00000424")},    // Slovenian
+    {QLatin1String("hr"), QLatin1String(), QLatin1String("0000041a")},    // Croatian
+    {QLatin1String("rs"), QLatin1String(), QLatin1String("00000c1a")},    // Serbian (Cyrillic)
+    {QLatin1String("mk"), QLatin1String(), QLatin1String("0000042f")},    // Macedonian
+    {QLatin1String("al"), QLatin1String(), QLatin1String("0000041c")},    // Albanian
+    {QLatin1String("bg"), QLatin1String(), QLatin1String("00000402")},    // Bulgarian
+    {QLatin1String("gr"), QLatin1String(), QLatin1String("00000408")},    // Greek
+    {QLatin1String("ru"), QLatin1String(), QLatin1String("00000419")},    // Russian
+    {QLatin1String("ua"), QLatin1String(), QLatin1String("00000422")},    // Ukrainian
+    {QLatin1String("by"), QLatin1String(), QLatin1String("00000423")},    // Belarusian
+    {QLatin1String("kz"), QLatin1String(), QLatin1String("0000043f")},    // Kazakh
+    {QLatin1String("az"), QLatin1String(), QLatin1String("0000042c")},    // Azerbaijani (Latin)
+    {QLatin1String("ge"), QLatin1String(), QLatin1String("00000437")},    // Georgian
+    {QLatin1String("am"), QLatin1String(), QLatin1String("0000042b")},    // Armenian
+    {QLatin1String("ara"), QLatin1String(), QLatin1String("00000401")},   // Arabic
+    {QLatin1String("il"), QLatin1String(), QLatin1String("0000040d")},    // Hebrew
+    {QLatin1String("ir"), QLatin1String(), QLatin1String("00000429")},    // Persian
+    {QLatin1String("in"), QLatin1String(), QLatin1String("00004009")},    // English (India)
+    {QLatin1String("th"), QLatin1String(), QLatin1String("0000041e")},    // Thai
+    {QLatin1String("vn"), QLatin1String(), QLatin1String("0000042a")},    // Vietnamese
+    {QLatin1String("cn"), QLatin1String(), QLatin1String("00000804")},    // Chinese (PRC)
+    {QLatin1String("tw"), QLatin1String(), QLatin1String("00000404")},    // Chinese (Taiwan)
+    {QLatin1String("jp"), QLatin1String(), QLatin1String("00000411")},    // Japanese
+    {QLatin1String("kr"), QLatin1String(), QLatin1String("00000412")},    // Korean
 };
 
 struct FreeReply {

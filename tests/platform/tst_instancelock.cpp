@@ -1,5 +1,6 @@
 #include "platform/instancelock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -85,6 +86,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("heldElsewhere");
         QTest::newRow("never taken") << "free" << true << false;
         QTest::newRow("held by a running copy") << "running" << false << true;
+        QTest::newRow("held by a copy running for an hour") << "running an hour" << false << true;
         QTest::newRow("left by a killed copy") << "killed" << true << false;
         QTest::newRow("released by a copy that ended") << "ended" << true << false;
         QTest::newRow("empty lock file (holder died while writing it)") << "empty" << true << false;
@@ -97,12 +99,19 @@ private Q_SLOTS:
         QFETCH(bool, heldElsewhere);
 
         std::unique_ptr<QProcess> holder;
-        if (before == QLatin1String("running") || before == QLatin1String("killed")) {
+        if (before.startsWith(QLatin1String("running")) || before == QLatin1String("killed")) {
             holder = startHolder();
             QVERIFY(holder);
+            if (before == QLatin1String("running an hour")) {
+                QFile file(InstanceLock(lockName).fileName());
+                QVERIFY(file.open(QIODevice::Append));
+                QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                         QFileDevice::FileModificationTime));
+            }
             if (before == QLatin1String("killed")) {
                 holder->kill();
                 QVERIFY(holder->waitForFinished(30000));
+                holder.reset();
                 QVERIFY2(QFile::exists(InstanceLock(lockName).fileName()), "a killed holder leaves its file");
             }
         } else if (before == QLatin1String("ended")) {

@@ -52,9 +52,9 @@ private:
             return false;
         m_xvfb = std::make_unique<QProcess>();
         m_xvfb->setProcessChannelMode(QProcess::SeparateChannels);
-        m_xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                               QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
-                                               QStringLiteral("tcp")});
+        m_xvfb->start(QStringLiteral("Xvfb"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         if (!m_xvfb->waitForReadyRead(30000))
             return false;
         m_xvfbDisplay = QLatin1Char(':') + QString::fromLatin1(m_xvfb->readLine().trimmed());
@@ -71,19 +71,21 @@ private:
         return {};
     }
 
-    // The name as a GUI application on X sees it (through Qt's own connection).
+    // The name as a GUI application on X sees it. The display is named on the command line
+    // only, not in DISPLAY, so the name can only come through Qt's own connection.
     static QString probeOnX(const QString &display, const QString &forced = {})
     {
         QProcess probe;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), display);
+        env.remove(QStringLiteral("DISPLAY"));
         if (forced.isEmpty())
             env.remove(QStringLiteral("KEVO_KEYBOARD_LAYOUT"));
         else
             env.insert(QStringLiteral("KEVO_KEYBOARD_LAYOUT"), forced);
         probe.setProcessEnvironment(env);
-        probe.start(QStringLiteral(PLATFORM_PROBE), {QStringLiteral("layout")});
+        probe.start(QStringLiteral(PLATFORM_PROBE),
+                    {QStringLiteral("layout"), QStringLiteral("-display"), display});
         if (!probe.waitForFinished(30000) || probe.exitCode() != 0)
             return QStringLiteral("probe failed: ") + QString::fromLocal8Bit(probe.readAllStandardError());
         return QString::fromLatin1(probe.readAllStandardOutput()).trimmed();
@@ -120,6 +122,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("Turkish Q") << "tr" << "" << "0000041f";
         QTest::newRow("Turkish F") << "tr" << "f" << "0001041f";
         QTest::newRow("Turkish F, upper case") << "TR" << "F" << "0001041f";
@@ -143,6 +146,7 @@ private Q_SLOTS:
         QTest::newRow("unknown layout: US") << "xx" << "" << "00000409";
         QTest::newRow("unknown layout with a known variant name: US") << "xx" << "f" << "00000409";
         QTest::newRow("no layout: US") << "" << "" << "00000409";
+        // clang-format on
     }
     void layoutNames()
     {
@@ -157,17 +161,17 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("property");
         QTest::addColumn<int>("group");
         QTest::addColumn<QString>("name");
-        const QByteArray usTrF("evdev\0pc105\0us,tr\0,f\0grp:alt_shift_toggle\0", 42);
-        QTest::newRow("one layout") << QByteArray("evdev\0pc105\0tr\0\0\0", 17) << 0 << "0000041f";
+        const QByteArray usTrF = QByteArrayLiteral("evdev\0pc105\0us,tr\0,f\0grp:alt_shift_toggle\0");
+        QTest::newRow("one layout") << QByteArrayLiteral("evdev\0pc105\0tr\0\0\0") << 0 << "0000041f";
         QTest::newRow("first group") << usTrF << 0 << "00000409";
         QTest::newRow("second group, with its variant") << usTrF << 1 << "0001041f";
         QTest::newRow("group beyond the list: first") << usTrF << 3 << "00000409";
         QTest::newRow("fewer variants than layouts")
-            << QByteArray("evdev\0pc105\0tr,de\0f\0\0", 22) << 1 << "00000407";
+            << QByteArrayLiteral("evdev\0pc105\0tr,de\0f\0\0") << 1 << "00000407";
         QTest::newRow("variant of the first layout only")
-            << QByteArray("evdev\0pc105\0tr,de\0f\0\0", 22) << 0 << "0001041f";
-        QTest::newRow("no trailing NUL") << QByteArray("evdev\0pc105\0ru,us\0,", 19) << 0 << "00000419";
-        QTest::newRow("no layout field") << QByteArray("evdev\0pc105", 11) << 0 << "00000409";
+            << QByteArrayLiteral("evdev\0pc105\0tr,de\0f\0\0") << 0 << "0001041f";
+        QTest::newRow("no trailing NUL") << QByteArrayLiteral("evdev\0pc105\0ru,us\0,") << 0 << "00000419";
+        QTest::newRow("no layout field") << QByteArrayLiteral("evdev\0pc105") << 0 << "00000409";
         QTest::newRow("empty") << QByteArray() << 0 << "00000409";
     }
     void rulesNames()
@@ -181,7 +185,7 @@ private Q_SLOTS:
     // Without KEVO_KEYBOARD_LAYOUT and without a reachable X server the name is US English.
     void environment_data()
     {
-        QTest::addColumn<QByteArray>("forced"); // KEVO_KEYBOARD_LAYOUT; null: unset
+        QTest::addColumn<QByteArray>("forced");  // KEVO_KEYBOARD_LAYOUT; null: unset
         QTest::addColumn<QByteArray>("display"); // DISPLAY; null: unset
         QTest::addColumn<QString>("name");
         QTest::newRow("forced, returned as given") << QByteArray("0001041F") << QByteArray() << "0001041F";
@@ -215,10 +219,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("variants");
         QTest::addColumn<int>("group");
         QTest::addColumn<QString>("name");
+        // clang-format off
         QTest::newRow("Turkish Q") << "tr" << "" << 0 << "0000041f";
         QTest::newRow("US, Turkish F active") << "us,tr" << ",f" << 1 << "0001041f";
         QTest::newRow("US active, Turkish F second") << "us,tr" << ",f" << 0 << "00000409";
         QTest::newRow("German, Russian active") << "de,ru" << "," << 1 << "00000419";
+        // clang-format on
     }
     void xServer()
     {
