@@ -6,6 +6,8 @@
 #include "db/tabledataset.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -154,6 +156,32 @@ void BM_OpenAllDatasets(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenAllDatasets)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+long residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+// Memory with every dataset open, against the size of the database file.
+void BM_MemoryAllOpen(benchmark::State &state)
+{
+    const double fileKiB = QFileInfo(bench::benchDatabasePath()).size() / 1024.0;
+    for (auto _ : state) {
+        const long before = residentKiB();
+        data::TVeriMod module(data::TVeriMod::Options{});
+        const long after = residentKiB();
+        state.counters["MiB"] = (after - before) / 1024.0;
+        state.counters["xFile"] = (after - before) / fileKiB;
+    }
+}
+BENCHMARK(BM_MemoryAllOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What every page change costs the data module.
 void BM_DataRefresh(benchmark::State &state)

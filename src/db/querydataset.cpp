@@ -46,6 +46,15 @@ void QueryDataset::loadRows(RowStore &rows)
 {
     if (!m_prepared)
         prepare();
+    // An aggregate over an unchanged database gives what it gave last time; reading it again
+    // would cost a scan of the table on every page change.
+    const StoreVersion version = storeVersion(*m_connection);
+    if (m_cache.sql == m_resolved && version.sameAs(m_cache.version)) {
+        rows = m_cache.rows;
+        for (int r = 0; r < rows.rowCount(); ++r)
+            rows.setRowId(r, newRowId());
+        return;
+    }
     selectRows(*m_connection, m_resolved, {}, rows, [this] { return newRowId(); },
                [this](const QList<ResultColumn> &columns) {
                    QList<FieldDef> defs;
@@ -71,6 +80,10 @@ void QueryDataset::loadRows(RowStore &rows)
                        types << d.type;
                    return types;
                });
+    if (rows.rowCount() <= 100)
+        m_cache = Cached{m_resolved, version, rows};
+    else
+        m_cache = Cached{};
 }
 
 } // namespace kevo::db

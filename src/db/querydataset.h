@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/dataset.h"
+#include "db/rowreader.h"
 
 #include <QStringList>
 
@@ -35,6 +36,12 @@ private:
     QString m_resolved;
     bool m_prepared = false;
     QList<FieldDef> m_declared;
+    // The last small result, reused while the store reports no write since it was read.
+    struct Cached {
+        QString sql;
+        StoreVersion version;
+        RowStore rows;
+    } m_cache;
 };
 
 } // namespace kevo::db

@@ -213,6 +213,24 @@ void selectNative(sqlite3 *db, const QString &sql, const QVariantList &binds, Ro
 
 } // namespace
 
+StoreVersion storeVersion(Connection &connection)
+{
+    StoreVersion v;
+    sqlite3 *db = sqliteHandle(connection);
+    if (!db)
+        return v;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &stmt, nullptr) != SQLITE_OK)
+        return v;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        v.dataVersion = sqlite3_column_int64(stmt, 0);
+        v.ownChanges = sqlite3_total_changes64(db);
+        v.known = true;
+    }
+    sqlite3_finalize(stmt);
+    return v;
+}
+
 bool parseStoredDateTime(QStringView text, qint64 &msecs)
 {
     return parseDateTime(text.utf16(), text.size(), msecs);

@@ -29,6 +29,20 @@ using ColumnsReady = std::function<QList<FieldType>(const QList<ResultColumn> &c
 void selectRows(Connection &connection, const QString &sql, const QVariantList &binds, RowStore &rows,
                 const std::function<quint64()> &nextId, const ColumnsReady &ready);
 
+// Tells whether the stored data may have changed: two equal, known versions mean nothing
+// was written in between, by this connection or any other. Unknown where the store has no
+// cheap way to tell (then every read must go to the store).
+struct StoreVersion {
+    bool known = false;
+    qint64 dataVersion = 0; // commits of other connections
+    qint64 ownChanges = 0;  // rows this connection wrote
+    bool sameAs(const StoreVersion &o) const
+    {
+        return known && o.known && dataVersion == o.dataVersion && ownChanges == o.ownChanges;
+    }
+};
+StoreVersion storeVersion(Connection &connection);
+
 // Milliseconds of a stored "YYYY-MM-DD[ HH:MM[:SS]]" date-time (also with 'T'), or false.
 bool parseStoredDateTime(QStringView text, qint64 &msecs);
 

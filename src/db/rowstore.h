@@ -36,6 +36,7 @@ public:
     void reserve(int rows);
 
     quint64 rowId(int row) const { return m_ids[size_t(row)]; }
+    void setRowId(int row, quint64 id) { m_ids[size_t(row)] = id; }
     int indexOfId(quint64 id) const; // -1 when absent
 
     // Bulk loading: push one value per column in order, then finish the row.

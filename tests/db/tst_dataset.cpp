@@ -500,6 +500,11 @@ private Q_SLOTS:
         q.open();
         QCOMPARE(q.fieldByName(QStringLiteral("terctoplam"))->asFloat(), 120.0);
         QCOMPARE(q.fieldByName(QStringLiteral("TERCTOPLAM"))->dataType(), db::FieldType::Money);
+        // Reopening after a write sees it (the unchanged-database shortcut must not hide it).
+        q.close();
+        m_db->exec(QStringLiteral("UPDATE \"SipAra\" SET \"SipTerTop\" = 1 WHERE \"SiraNo\" = 1"));
+        q.open();
+        QCOMPARE(q.fieldByName(QStringLiteral("TERCTOPLAM"))->asFloat(), 71.0);
         q.close();
         q.setSql({QStringLiteral("SELECT SUM(SToplamFiyat) AS ALTTOPLAM FROM Siparis Siparis WHERE SMusteri=3")});
         q.prepare();

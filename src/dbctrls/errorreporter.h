@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace kevo::dbctrls {
+
+// Shows a failure the user must see: refused input, an operation that failed. `origin` is the
+// control the user worked in (may be null).
+using ErrorReporter = std::function<void(QWidget *origin, const QString &message)>;
+
+// Replaces how failures are shown (tests capture them here). An empty function restores the
+// default: a warning box owned by the active window.
+void setErrorReporter(ErrorReporter reporter);
+
+void reportError(QWidget *origin, const QString &message);
+
+// Reports on the next pass of the event loop: for failures found while a focus change or a
+// dataset notification is in progress, where a modal box must not open.
+void reportErrorLater(QWidget *origin, const QString &message);
+
+// Runs a user action of `origin`: Abort ends it silently, any other error is reported. True
+// when the action ran to its end.
+bool runGuarded(QWidget *origin, const std::function<void()> &action);
+
+} // namespace kevo::dbctrls
