@@ -362,8 +362,16 @@ quint64 Dataset::currentRowId() const
     return m_current >= 0 && m_current < m_rows.rowCount() ? m_rows.rowId(m_current) : 0;
 }
 
+quint64 Dataset::rowIdAt(int row) const
+{
+    return row >= 0 && row < m_rows.rowCount() ? m_rows.rowId(row) : 0;
+}
+
 bool Dataset::gotoRowId(quint64 id)
 {
+    checkActive();
+    // Ending an edit may drop the inserted row or move the posted one: find the row after.
+    checkBrowseMode();
     const int row = m_rows.indexOfId(id);
     if (row < 0)
         return false;

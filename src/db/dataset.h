@@ -92,7 +92,10 @@ public:
     int rowCount() const { return recordCount(); }
     int currentRow() const { return m_current; }
     quint64 currentRowId() const;
-    bool gotoRowId(quint64 id); // a move with scroll events; false when the row is gone
+    quint64 rowIdAt(int row) const; // 0 when there is no such row
+    // A move with scroll events to the row of `id`, wherever ending an edit left it; false when
+    // the row is gone.
+    bool gotoRowId(quint64 id);
     QVariant storedValue(int row, int column) const;
 
     // Row whose integer `column` holds `key` (first in order), or -1. Served from a hash

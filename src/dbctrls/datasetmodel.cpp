@@ -3,6 +3,7 @@
 #include "db/dataset.h"
 #include "db/errors.h"
 #include "db/field.h"
+#include "db/format.h"
 #include "dbctrls/datemask.h"
 #include "dbctrls/glyphs.h"
 
@@ -18,7 +19,11 @@ DatasetModel::~DatasetModel() = default;
 
 void DatasetModel::setDataSource(db::DataSource *source)
 {
+    disconnect(m_sourceGone);
     m_link.setDataSource(source);
+    // A data source that goes away tells its links nothing: empty the grid then.
+    if (source)
+        m_sourceGone = connect(source, &QObject::destroyed, this, &DatasetModel::activate);
 }
 
 void DatasetModel::setColumns(const QList<GridColumn> &columns)
@@ -153,14 +158,17 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
     if (!f || !ds || index.row() >= ds->rowCount())
         return QVariant();
     switch (role) {
-    case Qt::DisplayRole: return f->displayTextAt(index.row());
+    case Qt::DisplayRole:
+        return f->displayTextAt(index.row());
     case Qt::EditRole:
-        return index.row() == ds->currentRow() ? f->editText() : db::editText(f->def(), f->valueAt(index.row()));
+        return index.row() == ds->currentRow() ? f->editText()
+                                               : db::editText(f->def(), f->valueAt(index.row()));
     case Qt::TextAlignmentRole:
         if (f->isNumeric() && !f->isLookup())
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
-    default: return QVariant();
+    default:
+        return QVariant();
     }
 }
 
@@ -178,9 +186,12 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     if (!ds)
         return QVariant();
     switch (ds->state()) {
-    case db::DatasetState::Edit: return indicatorGlyph(Indicator::Editing);
-    case db::DatasetState::Insert: return indicatorGlyph(Indicator::Inserting);
-    default: return indicatorGlyph(Indicator::Current);
+    case db::DatasetState::Edit:
+        return indicatorGlyph(Indicator::Editing);
+    case db::DatasetState::Insert:
+        return indicatorGlyph(Indicator::Inserting);
+    default:
+        return indicatorGlyph(Indicator::Current);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/dataset.h"
 #include "db/datasource.h"
 #include "dbctrls/gridcolumn.h"
 
@@ -88,6 +89,7 @@ private:
     void buildColumns();
 
     Link m_link;
+    QMetaObject::Connection m_sourceGone;
     QList<GridColumn> m_declared;
     QList<GridColumn> m_shown;
     QList<db::Field *> m_fields;

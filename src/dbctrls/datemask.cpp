@@ -10,11 +10,6 @@ namespace kevo::dbctrls {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kevo::dbctrls::DateMask", text);
-}
-
 // Characters that mean something in a Qt input mask and must be escaped as literals.
 bool isMaskMeta(QChar c)
 {
@@ -79,7 +74,9 @@ QString completeDateText(const QString &typed, const db::FieldDef &field, const 
     }
     if (!complete)
         throw db::DatabaseError(
-            tr("\"%1\" alanına girilen \"%2\" eksik bir tarih: gün, ay ve dört haneli yıl girilmelidir.")
+            QCoreApplication::translate(
+                "kevo::dbctrls::DateMask",
+                "\"%1\" alanına girilen \"%2\" eksik bir tarih: gün, ay ve dört haneli yıl girilmelidir.")
                 .arg(db::fieldCaption(field), typed));
     return parts.join(separator);
 }

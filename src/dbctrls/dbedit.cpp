@@ -34,7 +34,8 @@ void DBEdit::setLengthLimit(int characters)
 bool DBEdit::usesDateMask() const
 {
     const db::Field *f = m_link.field();
-    return f && f->hasDateMask() && f->dataType() == db::FieldType::DateTime && m_link.canModify() && isEnabled();
+    return f && f->hasDateMask() && f->dataType() == db::FieldType::DateTime && m_link.canModify() &&
+           isEnabled();
 }
 
 void DBEdit::showField()
@@ -46,7 +47,8 @@ void DBEdit::showField()
         text = canModify && (hasFocus() || m_link.editing()) ? f->editText() : f->displayText();
 
     m_loading = true;
-    setReadOnly(!canModify);
+    if (isReadOnly() == canModify)
+        setReadOnly(!canModify);
     const QString mask = usesDateMask() ? dateInputMask() : QString();
     const bool maskChanged = mask != inputMask();
     if (maskChanged)
@@ -54,7 +56,9 @@ void DBEdit::showField()
     int limit = m_lengthLimit;
     if (limit == 0 && f && f->dataType() == db::FieldType::Text)
         limit = f->size();
-    setMaxLength(limit > 0 ? limit : 32767);
+    // Setting the length re-sets the text (and loses the selection): only when it changes.
+    if (const int most = limit > 0 ? limit : 32767; most != maxLength())
+        setMaxLength(most);
     // Keep the cursor where it is when the text stays the same (entering edit state while the
     // user types).
     if (maskChanged || text != m_shown || displayText() != m_shownDisplay)

@@ -59,7 +59,7 @@ private:
 
     FieldDataLink m_link;
     int m_lengthLimit = 0;
-    QString m_shown; // the text last shown from the field
+    QString m_shown;        // the text last shown from the field
     QString m_shownDisplay; // and how the edit showed it
     bool m_loading = false;
 };

@@ -72,8 +72,8 @@ void DBGrid::setEditable(bool on)
 {
     m_model->setEditable(on);
     setSelectionBehavior(on ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
-    setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                             | QAbstractItemView::AnyKeyPressed
+    setEditTriggers(on ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed
                        : QAbstractItemView::NoEditTriggers);
 }
 
@@ -85,12 +85,24 @@ int DBGrid::defaultWidth(int column) const
     int chars = f->displayWidth();
     if (chars <= 0) {
         switch (f->dataType()) {
-        case db::FieldType::Text: chars = f->size() > 0 ? std::clamp(f->size(), 6, 25) : 20; break;
-        case db::FieldType::Memo: chars = 25; break;
-        case db::FieldType::DateTime: chars = 10; break;
-        case db::FieldType::Money: chars = 12; break;
-        case db::FieldType::Boolean: chars = 6; break;
-        default: chars = 8; break;
+        case db::FieldType::Text:
+            chars = f->size() > 0 ? std::clamp(f->size(), 6, 25) : 20;
+            break;
+        case db::FieldType::Memo:
+            chars = 25;
+            break;
+        case db::FieldType::DateTime:
+            chars = 10;
+            break;
+        case db::FieldType::Money:
+            chars = 12;
+            break;
+        case db::FieldType::Boolean:
+            chars = 6;
+            break;
+        default:
+            chars = 8;
+            break;
         }
     }
     const int content = fontMetrics().averageCharWidth() * chars + 10;
@@ -140,8 +152,11 @@ void DBGrid::moveDatasetToView()
     if (!ds || !ds->isOpen())
         return;
     const int row = currentIndex().row();
-    if (row >= 0 && row < ds->rowCount() && row != ds->currentRow())
-        runGuarded(this, [ds, row] { ds->moveToRow(row); });
+    if (row >= 0 && row < ds->rowCount() && row != ds->currentRow()) {
+        // By the row's identity: ending an edit first may drop or move rows.
+        const quint64 id = ds->rowIdAt(row);
+        runGuarded(this, [ds, id] { ds->gotoRowId(id); });
+    }
     followDataset(ds->currentRow()); // back where the dataset is, should it not have moved
 }
 
@@ -153,8 +168,8 @@ void DBGrid::collectEditor()
 
 void DBGrid::keyPressEvent(QKeyEvent *event)
 {
-    const bool ctrlDelete = event->key() == Qt::Key_Delete
-        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    const bool ctrlDelete =
+        event->key() == Qt::Key_Delete && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     if (ctrlDelete) {
         db::Dataset *ds = m_model->dataset();
         if (isEditable() && ds && ds->isOpen() && ds->canModify() && !ds->isEmpty())

@@ -107,8 +107,9 @@ void DBLookupComboBox::positionList()
         return;
     db::Field *key = m_model->keyField();
     db::Dataset *list = key->dataset();
-    if (list->currentRow() >= 0 && sameKey(key->value(), m_key))
-        return; // already there: no scroll, no re-read of its details
+    const int row = m_model->rowOfKey(m_key);
+    if (row < 0 || row == list->currentRow())
+        return; // no such row, or already there: no scroll, no re-read of its details
     m_positioning = true;
     try {
         list->locate(key->fieldName(), m_key);
@@ -132,8 +133,10 @@ void DBLookupComboBox::choose(int row)
             return;
         f->setValue(m_model->keyAt(row));
     });
-    // The field tells us its new value; whatever happened, show what it holds.
+    // The field tells us its new value; whatever happened, show what it holds. A choice
+    // positions the list even when it picked the key the field already held.
     dataChanged();
+    positionList();
 }
 
 void DBLookupComboBox::wheelEvent(QWheelEvent *event)

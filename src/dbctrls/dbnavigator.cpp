@@ -15,7 +15,8 @@ namespace kevo::dbctrls {
 namespace {
 
 const char *const ButtonNames[DBNavigator::ButtonCount] = {
-    "nbFirst", "nbPrior", "nbNext", "nbLast", "nbInsert", "nbDelete", "nbEdit", "nbPost", "nbCancel", "nbRefresh",
+    "nbFirst",  "nbPrior", "nbNext", "nbLast",   "nbInsert",
+    "nbDelete", "nbEdit",  "nbPost", "nbCancel", "nbRefresh",
 };
 
 } // namespace
@@ -46,16 +47,26 @@ DBNavigator::DBNavigator(QWidget *parent)
 QString DBNavigator::hint(Button which)
 {
     switch (which) {
-    case First: return tr("İlk Kayıt | İlk kayda gitmek için bu düğmeye basın");
-    case Prior: return tr("Önceki Kayıt | Bir önceki kayda gitmek için bu düğmeye basın");
-    case Next: return tr("Sonraki Kayıt | Sonraki kayda gitmek için bu düğmeye basın");
-    case Last: return tr("Son Kayıt | Son kayda gitmek için bu düğmeye basın");
-    case Insert: return tr("Kayıt Ekle | Kayıt eklemek için bu düğmeye basın");
-    case Delete: return tr("Kayıt Sil | Kayıt silmek için bu düğmeye basın");
-    case Edit: return tr("Kayıt Düzenle | Kaydı düzenlemek için bu düğmeye basın");
-    case Post: return tr("Düzenlemeleri Kaydet | Yaptığınız düzenlemeleri kaydetmek için bu düğmeye basın");
-    case Cancel: return tr("Düzenlemeleri iptal Et | Yaptığınız düzenlemeleri iptal için bu düğmeye basın");
-    case Refresh: return tr("Verileri Tazele | Verileri tazelemek için bu düğmeye basın");
+    case First:
+        return tr("İlk Kayıt | İlk kayda gitmek için bu düğmeye basın");
+    case Prior:
+        return tr("Önceki Kayıt | Bir önceki kayda gitmek için bu düğmeye basın");
+    case Next:
+        return tr("Sonraki Kayıt | Sonraki kayda gitmek için bu düğmeye basın");
+    case Last:
+        return tr("Son Kayıt | Son kayda gitmek için bu düğmeye basın");
+    case Insert:
+        return tr("Kayıt Ekle | Kayıt eklemek için bu düğmeye basın");
+    case Delete:
+        return tr("Kayıt Sil | Kayıt silmek için bu düğmeye basın");
+    case Edit:
+        return tr("Kayıt Düzenle | Kaydı düzenlemek için bu düğmeye basın");
+    case Post:
+        return tr("Düzenlemeleri Kaydet | Yaptığınız düzenlemeleri kaydetmek için bu düğmeye basın");
+    case Cancel:
+        return tr("Düzenlemeleri iptal Et | Yaptığınız düzenlemeleri iptal için bu düğmeye basın");
+    case Refresh:
+        return tr("Verileri Tazele | Verileri tazelemek için bu düğmeye basın");
     }
     return QString();
 }
@@ -98,15 +109,22 @@ bool DBNavigator::isPossible(Button which) const
         return false;
     switch (which) {
     case First:
-    case Prior: return !ds->atFirstRow();
+    case Prior:
+        return !ds->atFirstRow();
     case Next:
-    case Last: return !ds->atLastRow();
-    case Insert: return ds->canModify();
-    case Delete: return ds->canModify() && !ds->isEmpty();
-    case Edit: return ds->canModify() && ds->state() == db::DatasetState::Browse;
+    case Last:
+        return !ds->atLastRow();
+    case Insert:
+        return ds->canModify();
+    case Delete:
+        return ds->canModify() && !ds->isEmpty();
+    case Edit:
+        return ds->canModify() && ds->state() == db::DatasetState::Browse;
     case Post:
-    case Cancel: return ds->isEditing();
-    case Refresh: return true;
+    case Cancel:
+        return ds->isEditing();
+    case Refresh:
+        return true;
     }
     return false;
 }
@@ -126,16 +144,36 @@ void DBNavigator::click(Button which)
     }
     runGuarded(this, [ds, which] {
         switch (which) {
-        case First: ds->first(); break;
-        case Prior: ds->prior(); break;
-        case Next: ds->next(); break;
-        case Last: ds->last(); break;
-        case Insert: ds->insert(); break;
-        case Delete: ds->remove(); break;
-        case Edit: ds->edit(); break;
-        case Post: ds->post(); break;
-        case Cancel: ds->cancel(); break;
-        case Refresh: ds->refresh(); break;
+        case First:
+            ds->first();
+            break;
+        case Prior:
+            ds->prior();
+            break;
+        case Next:
+            ds->next();
+            break;
+        case Last:
+            ds->last();
+            break;
+        case Insert:
+            ds->insert();
+            break;
+        case Delete:
+            ds->remove();
+            break;
+        case Edit:
+            ds->edit();
+            break;
+        case Post:
+            ds->post();
+            break;
+        case Cancel:
+            ds->cancel();
+            break;
+        case Refresh:
+            ds->refresh();
+            break;
         }
     });
     updateButtons();

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "db/dataset.h"
+
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
 
 class QToolButton;
-
-namespace kevo::db {
-class DataSource;
-}
 
 namespace kevo::dbctrls {
 

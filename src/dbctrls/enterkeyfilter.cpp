@@ -35,8 +35,8 @@ bool EnterKeyFilter::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || (widget != m_form && !m_form->isAncestorOf(widget)))
         return false;
-    if (qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QCheckBox *>(widget)
-        && !qobject_cast<QRadioButton *>(widget))
+    if (qobject_cast<QAbstractButton *>(widget) && !qobject_cast<QCheckBox *>(widget) &&
+        !qobject_cast<QRadioButton *>(widget))
         return false;
     // What Tab does: the window moves the focus on from its focused control. Sent to the
     // window itself, the focused control never sees the key.

@@ -11,11 +11,6 @@ namespace kevo::dbctrls {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kevo::dbctrls::ErrorReporter", text);
-}
-
 ErrorReporter &customReporter()
 {
     static ErrorReporter reporter;
@@ -27,7 +22,9 @@ void showMessageBox(QWidget *origin, const QString &message)
     QWidget *owner = QApplication::activeWindow();
     if (!owner && origin)
         owner = origin->window();
-    QMessageBox box(QMessageBox::Warning, tr("Dikkat!"), message, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Warning,
+                    QCoreApplication::translate("kevo::dbctrls::ErrorReporter", "Dikkat!"), message,
+                    QMessageBox::Ok, owner);
     box.exec();
 }
 

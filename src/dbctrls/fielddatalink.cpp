@@ -24,6 +24,28 @@ void FieldDataLink::setFieldName(const QString &name)
     dataChange();
 }
 
+FieldDataLink::~FieldDataLink()
+{
+    QObject::disconnect(m_sourceGone);
+}
+
+db::Field *FieldDataLink::field() const
+{
+    const db::Dataset *ds = dataset();
+    return ds && ds->isOpen() ? m_field : nullptr;
+}
+
+void FieldDataLink::watchSource()
+{
+    QObject::disconnect(m_sourceGone);
+    // A data source that goes away tells its links nothing: forget the field then.
+    if (db::DataSource *source = dataSource())
+        m_sourceGone = QObject::connect(source, &QObject::destroyed, m_control, [this] {
+            m_field = nullptr;
+            dataChange();
+        });
+}
+
 void FieldDataLink::resolve()
 {
     db::Dataset *ds = dataset();
@@ -32,8 +54,8 @@ void FieldDataLink::resolve()
 
 bool FieldDataLink::canModify() const
 {
-    const db::Dataset *ds = dataset();
-    return m_field && ds && ds->isOpen() && !m_field->readOnly() && ds->canModify();
+    const db::Field *f = field();
+    return f && !f->readOnly() && f->dataset()->canModify();
 }
 
 bool FieldDataLink::editing() const
@@ -59,7 +81,7 @@ void FieldDataLink::reset()
 
 void FieldDataLink::updateField()
 {
-    if (!m_modified || !m_field)
+    if (!m_modified || !field())
         return;
     m_writing = true;
     try {
@@ -114,6 +136,7 @@ void FieldDataLink::activeChanged()
 
 void FieldDataLink::dataSourceChanged()
 {
+    watchSource();
     resolve();
     dataChange();
 }

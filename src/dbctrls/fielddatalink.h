@@ -1,7 +1,9 @@
 #pragma once
 
+#include "db/dataset.h"
 #include "db/datasource.h"
 
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 
@@ -22,10 +24,12 @@ namespace kevo::dbctrls {
 class FieldDataLink : public db::DataLink {
 public:
     explicit FieldDataLink(QWidget *control);
+    ~FieldDataLink() override;
 
     QString fieldName() const { return m_fieldName; }
     void setFieldName(const QString &name);
-    db::Field *field() const { return m_field; }
+    // The field, while its dataset is open.
+    db::Field *field() const;
 
     // The field can be changed through this link: it exists, is stored, and its dataset can
     // be modified.
@@ -68,10 +72,12 @@ protected:
 private:
     void resolve();
     void dataChange();
+    void watchSource();
 
     QWidget *m_control;
     QString m_fieldName;
     db::Field *m_field = nullptr;
+    QMetaObject::Connection m_sourceGone;
     bool m_modified = false;
     bool m_writing = false;
     // A refusal found on leaving whose message is still on its way: a post or move started by

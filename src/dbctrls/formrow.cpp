@@ -4,7 +4,8 @@ namespace kevo::dbctrls {
 
 namespace {
 
-FormRow row(ControlKind kind, QString label, QString name, db::DataSource *source, QString field, RowFlags flags)
+FormRow row(ControlKind kind, QString label, QString name, db::DataSource *source, QString field,
+            RowFlags flags)
 {
     FormRow r;
     r.label = std::move(label);
@@ -28,7 +29,8 @@ FormRow FormRow::memo(QString label, QString name, db::DataSource *source, QStri
     return row(ControlKind::Memo, std::move(label), std::move(name), source, std::move(field), flags);
 }
 
-FormRow FormRow::checkBox(QString caption, QString name, db::DataSource *source, QString field, RowFlags flags)
+FormRow FormRow::checkBox(QString caption, QString name, db::DataSource *source, QString field,
+                          RowFlags flags)
 {
     FormRow r = row(ControlKind::CheckBox, QString(), std::move(name), source, std::move(field), flags);
     r.caption = std::move(caption);
@@ -43,7 +45,8 @@ FormRow FormRow::text(QString label, QString name, db::DataSource *source, QStri
 FormRow FormRow::lookup(QString label, QString name, db::DataSource *source, QString field, LookupList list,
                         RowFlags flags)
 {
-    FormRow r = row(ControlKind::LookupBox, std::move(label), std::move(name), source, std::move(field), flags);
+    FormRow r =
+        row(ControlKind::LookupBox, std::move(label), std::move(name), source, std::move(field), flags);
     r.list = std::move(list);
     return r;
 }

@@ -64,11 +64,14 @@ struct FormRow {
     SideButton button;
     QList<GridColumn> columns; // grids
 
-    static FormRow edit(QString label, QString name, db::DataSource *source, QString field, RowFlags flags = {});
-    static FormRow memo(QString label, QString name, db::DataSource *source, QString field, RowFlags flags = {});
+    static FormRow edit(QString label, QString name, db::DataSource *source, QString field,
+                        RowFlags flags = {});
+    static FormRow memo(QString label, QString name, db::DataSource *source, QString field,
+                        RowFlags flags = {});
     static FormRow checkBox(QString caption, QString name, db::DataSource *source, QString field,
                             RowFlags flags = {});
-    static FormRow text(QString label, QString name, db::DataSource *source, QString field, RowFlags flags = {});
+    static FormRow text(QString label, QString name, db::DataSource *source, QString field,
+                        RowFlags flags = {});
     static FormRow lookup(QString label, QString name, db::DataSource *source, QString field, LookupList list,
                           RowFlags flags = {});
     static FormRow grid(QString label, QString name, db::DataSource *source, QList<GridColumn> columns,

@@ -150,7 +150,8 @@ QIcon navigatorGlyph(int button)
             head.closeSubpath();
             p.drawPath(head);
         });
-    default: return QIcon();
+    default:
+        return QIcon();
     }
 }
 

@@ -23,7 +23,8 @@ GridDelegate::GridDelegate(DatasetModel *model, QObject *parent)
 {
 }
 
-QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                    const QModelIndex &index) const
 {
     if (!m_model->beginEdit(index))
         return nullptr;

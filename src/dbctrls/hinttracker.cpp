@@ -67,7 +67,8 @@ bool HintTracker::eventFilter(QObject *watched, QEvent *event)
             publish(static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
-    default: break;
+    default:
+        break;
     }
     return false;
 }

@@ -24,7 +24,10 @@ LookupListModel::~LookupListModel() = default;
 
 void LookupListModel::setListSource(db::DataSource *source)
 {
+    disconnect(m_sourceGone);
     m_link.setDataSource(source);
+    if (source)
+        m_sourceGone = connect(source, &QObject::destroyed, this, &LookupListModel::reload);
     reload();
 }
 
@@ -61,8 +64,8 @@ int LookupListModel::rowOfKey(const QVariant &key) const
     if (!m_key || isNullValue(key))
         return -1;
     const db::Dataset *ds = m_key->dataset();
-    if (!m_key->isLookup()
-        && (m_key->dataType() == db::FieldType::Integer || m_key->dataType() == db::FieldType::AutoInc)) {
+    if (!m_key->isLookup() &&
+        (m_key->dataType() == db::FieldType::Integer || m_key->dataType() == db::FieldType::AutoInc)) {
         bool ok = false;
         const int k = key.toInt(&ok);
         return ok ? ds->findRowByInt(m_key->column(), k) : -1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/datasource.h"
+#include "db/dataset.h"
 
 #include <QAbstractListModel>
 
@@ -59,6 +59,7 @@ private:
     void rowEdited();
 
     Link m_link;
+    QMetaObject::Connection m_sourceGone;
     QString m_keyName;
     QString m_listName;
     db::Field *m_key = nullptr;

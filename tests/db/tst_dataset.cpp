@@ -194,6 +194,38 @@ private Q_SLOTS:
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM \"Tercuman\" WHERE \"TAdiSoyadi\" IS NULL")).toInt(), 1);
     }
 
+    // A grid remembers the row the user clicked and goes there; ending the edit in progress
+    // first (dropping an untouched insertion, posting a row to its place in the order) must not
+    // turn that into another record.
+    void gotoRowIdEndsTheEditBeforeFindingTheRow_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("untouched insertion dropped") << "insert";
+        QTest::newRow("posted row moves in the order") << "reorder";
+    }
+    void gotoRowIdEndsTheEditBeforeFindingTheRow()
+    {
+        QFETCH(QString, edit);
+        auto ds = table("Diller");
+        ds->setIndexFieldNames({QStringLiteral("Dil")});
+        ds->open();
+        const auto language = [&] { return ds->fieldByName(QStringLiteral("Dil"))->asString(); };
+        ds->first();
+        if (edit == QLatin1String("insert")) {
+            ds->insert();
+        } else {
+            ds->edit();
+            ds->fieldByName(QStringLiteral("Dil"))->setAsString(QStringLiteral("Şırnakça")); // sorts last
+        }
+        const quint64 target = ds->rowIdAt(3);
+        QVERIFY(target != 0);
+        const QString wanted = ds->fieldByName(QStringLiteral("Dil"))->displayTextAt(3);
+        QVERIFY(ds->gotoRowId(target));
+        QCOMPARE(ds->state(), DatasetState::Browse);
+        QCOMPARE(language(), wanted);
+        QCOMPARE(ds->rowIdAt(-1), quint64(0));
+    }
+
     void postWritesAtOnceAndKeepsOrder()
     {
         auto ds = table("Diller");
