@@ -1,28 +1,16 @@
-#include "data/daredavdb.h"
-#include "db/errors.h"
-#include "db/schemacheck.h"
-#include "platform/diagnostic.h"
+#include "app/startup.h"
+#include "platform/instancelock.h"
 
 #include <QApplication>
 
-using namespace kevo;
-
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KEVO (Kevolant)"));
+    // Only one copy runs at a time: a second one ends at once, silently, whatever its
+    // arguments. Any other outcome of the lock lets start-up go on.
+    static kevo::platform::InstanceLock lock(QStringLiteral("DaredavMuteksi"));
+    if (!lock.tryAcquire() && lock.heldElsewhere())
+        return 0;
 
-    db::Connection connection;
-    data::configureDaredavDB(connection);
-    try {
-        connection.open();
-        const QStringList present = db::tablesPresent(*connection.catalogue(), connection);
-        platform::diagnostic(QStringLiteral("%1: alias \"%2\" at %3, %4 of %5 tables present")
-                                 .arg(connection.name, connection.aliasName, connection.alias().describe())
-                                 .arg(present.size())
-                                 .arg(connection.catalogue()->tables().size()));
-    } catch (const db::DatabaseError &e) {
-        platform::diagnostic(e.message());
-    }
-    return 0;
+    QApplication app(argc, argv);
+    return kevo::app::runApplication(app);
 }

@@ -37,6 +37,8 @@ TVeriMod::TVeriMod(Options options, QObject *parent)
     buildDatasets();
     buildLookups();
     connectEvents();
+    if (options.bindControls)
+        options.bindControls(*this);
     DataModuleCreate();
 }
 

@@ -20,6 +20,9 @@ class TVeriMod : public QObject {
 public:
     struct Options {
         MainWindowLink *mainWindow = nullptr;
+        // Runs once every dataset and data source exists and before start-up opens them:
+        // where the windows bind their controls to the module.
+        std::function<void(TVeriMod &)> bindControls;
         std::function<void()> showStartupScreen; // the about box, modal, with its timer
     };
 

@@ -102,9 +102,13 @@ void DBNavigator::setDataSource(db::DataSource *source)
     updateButtons();
 }
 
-bool DBNavigator::isPossible(Button which) const
+db::Dataset *DBNavigator::dataset() const
 {
-    const db::Dataset *ds = m_source ? m_source->dataset() : nullptr;
+    return m_source ? m_source->dataset() : nullptr;
+}
+
+bool DBNavigator::isPossible(Button which, const db::Dataset *ds)
+{
     if (!ds || !ds->isOpen())
         return false;
     switch (which) {
@@ -135,6 +139,43 @@ void DBNavigator::updateButtons()
         m_buttons[i]->setEnabled(isPossible(Button(i)));
 }
 
+void DBNavigator::perform(Button which, db::Dataset &dataset)
+{
+    db::Dataset *ds = &dataset;
+    switch (which) {
+    case First:
+        ds->first();
+        break;
+    case Prior:
+        ds->prior();
+        break;
+    case Next:
+        ds->next();
+        break;
+    case Last:
+        ds->last();
+        break;
+    case Insert:
+        ds->insert();
+        break;
+    case Delete:
+        ds->remove();
+        break;
+    case Edit:
+        ds->edit();
+        break;
+    case Post:
+        ds->post();
+        break;
+    case Cancel:
+        ds->cancel();
+        break;
+    case Refresh:
+        ds->refresh();
+        break;
+    }
+}
+
 void DBNavigator::click(Button which)
 {
     db::Dataset *ds = m_source ? m_source->dataset() : nullptr;
@@ -142,40 +183,7 @@ void DBNavigator::click(Button which)
         updateButtons();
         return;
     }
-    runGuarded(this, [ds, which] {
-        switch (which) {
-        case First:
-            ds->first();
-            break;
-        case Prior:
-            ds->prior();
-            break;
-        case Next:
-            ds->next();
-            break;
-        case Last:
-            ds->last();
-            break;
-        case Insert:
-            ds->insert();
-            break;
-        case Delete:
-            ds->remove();
-            break;
-        case Edit:
-            ds->edit();
-            break;
-        case Post:
-            ds->post();
-            break;
-        case Cancel:
-            ds->cancel();
-            break;
-        case Refresh:
-            ds->refresh();
-            break;
-        }
-    });
+    runGuarded(this, [ds, which] { perform(which, *ds); });
     updateButtons();
     Q_EMIT clicked(which);
 }

@@ -30,7 +30,11 @@ public:
 
     QToolButton *button(Button which) const { return m_buttons[which]; }
     // Whether the operation of `which` is possible now (the button's enabled state).
-    bool isPossible(Button which) const;
+    bool isPossible(Button which) const { return isPossible(which, dataset()); }
+    // The same rule for any dataset (commands that act as the buttons do use it).
+    static bool isPossible(Button which, const db::Dataset *dataset);
+    // Runs the operation of `which` on `dataset`; errors reach the caller.
+    static void perform(Button which, db::Dataset &dataset);
     // Performs the operation of `which`, as a click on the enabled button does.
     void click(Button which);
 
@@ -45,6 +49,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    db::Dataset *dataset() const;
     void updateButtons();
     void retranslateUi();
 

@@ -150,7 +150,9 @@ QString phone(Random &r, int area)
 
 QString asciiSlug(const QString &text)
 {
-    QString s = text.toLower();
+    QString s = text;
+    s.replace(QChar(0x130), QLatin1Char('i'));
+    s = s.toLower();
     const QString from = QStringLiteral("çğıöşüâî");
     const QString to = QStringLiteral("cgiosuai");
     for (QChar &c : s) {

@@ -1,0 +1,81 @@
+#include "app/startup.h"
+
+#include "about/aboutbox.h"
+#include "data/verimod.h"
+#include "dbctrls/errorreporter.h"
+#include "dbctrls/hinttracker.h"
+#include "main/bulvelocate.h"
+#include "main/dlga.h"
+#include "main/mainwindow.h"
+#include "main/okbottomdlg.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace kevo::app {
+
+namespace {
+
+// An error escaping the creation of a window is shown with the application's standard
+// error message, and start-up goes on with the next one.
+void create(const std::function<void()> &creation)
+{
+    try {
+        creation();
+    } catch (const std::exception &e) {
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace
+
+int runApplication(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("kevo"));
+    QApplication::setApplicationDisplayName(QStringLiteral("KEVO (Kevolant)"));
+    QApplication::setApplicationVersion(QStringLiteral(KEVO_VERSION));
+    // A machine with no locale configured gets the office's own: Turkish formats.
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+
+    create([] { main::frmMain = new main::TfrmMain; });
+    create([] {
+        data::TVeriMod::Options options;
+        options.mainWindow = main::frmMain;
+        options.bindControls = [](data::TVeriMod &module) {
+            if (main::frmMain)
+                main::frmMain->bindDataModule(module);
+        };
+        options.showStartupScreen = [] {
+            create([] {
+                if (!about::AboutBox)
+                    about::AboutBox = new about::TAboutBox(main::frmMain);
+                about::AboutBox->showAsStartupScreen();
+            });
+        };
+        data::VeriMod = new data::TVeriMod(options, qApp);
+        QObject::connect(dbctrls::HintTracker::instance(), &dbctrls::HintTracker::hintChanged, data::VeriMod,
+                         &data::TVeriMod::UygulamaOlaylariHint);
+    });
+    create([] { main::frmDlgA = new main::TfrmDlgA(main::frmMain); });
+    create([] { main::OKBottomDlg = new main::TOKBottomDlg(main::frmMain); });
+    create([] {
+        if (!data::VeriMod || !main::frmMain)
+            return;
+        main::frmMain->externalCommands.insert(QStringLiteral("BulVeri"),
+                                               [] { main::BulVeLocate->BulVeriExecute(); });
+        main::BulVeLocate = new main::TBulVeLocate(
+            data::VeriMod, [] { return main::frmMain->currentPage(); }, main::frmMain);
+    });
+    // The report forms and the wizards come here, in their order, as they are built.
+
+    if (!main::frmMain)
+        return 0;
+    main::frmMain->show();
+    app.exec();
+    delete main::frmMain;
+    delete data::VeriMod;
+    return 0;
+}
+
+} // namespace kevo::app

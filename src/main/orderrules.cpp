@@ -1,0 +1,250 @@
+// The commands of the main window that have rules of their own: sending and discarding the
+// held order changes, the confirmed delete, the order price and assignment fee rules, the
+// notarised box, the jumps from the display-only pages, the order file picker, the about box,
+// the licence text, the language commands and closing.
+#include "about/aboutbox.h"
+#include "data/globals.h"
+#include "data/verimod.h"
+#include "dbctrls/dbcheckbox.h"
+#include "db/errors.h"
+#include "dbctrls/dbedit.h"
+#include "dbctrls/errorreporter.h"
+#include "main/dlga.h"
+#include "main/mainwindow.h"
+#include "main/okbottomdlg.h"
+#include "main/pageset.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+namespace kevo::main {
+
+namespace {
+
+QString f(const char *name)
+{
+    return QString::fromUtf8(name);
+}
+
+} // namespace
+
+void TfrmMain::connectRules()
+{
+    if (auto *pages = qobject_cast<dbctrls::DBEdit *>(control(f("EditSCikanIs"))))
+        connect(pages, &dbctrls::DBEdit::exited, this, [this] { guarded([this] { EditSCikanIsExit(); }); });
+    if (auto *pages = qobject_cast<dbctrls::DBEdit *>(control(f("DBEdit1"))))
+        connect(pages, &dbctrls::DBEdit::exited, this, [this] { guarded([this] { DBEdit1Exit(); }); });
+    if (auto *box = qobject_cast<dbctrls::DBCheckBox *>(control(f("dbchbSNoter"))))
+        connect(box, &QCheckBox::stateChanged, this, [this] { guarded([this] { dbchbSNoterClick(); }); });
+    m_pages->onDetailClick = [this](const QString &area) {
+        guarded([this, area] {
+            if (area == QLatin1String("ScrollBox6"))
+                ScrollBox6Click();
+            else if (area == QLatin1String("ScrollBox15"))
+                ScrollBox15Click();
+            else if (area == QLatin1String("ScrollBox16"))
+                ScrollBox16Click();
+        });
+    };
+    if (!OpenDialog1)
+        OpenDialog1 = [this] { return QFileDialog::getOpenFileName(this); };
+}
+
+void TfrmMain::PostalaExecute()
+{
+    db::TableDataset *orders = m_module->tbSip;
+    if (!orders->updatesPending())
+        return;
+    if (!OKBottomDlg)
+        OKBottomDlg = new TOKBottomDlg(this);
+    if (OKBottomDlg->exec() != QDialog::Accepted)
+        return;
+    orders->applyUpdates(); // one transaction: all of it or, on failure, nothing (still held)
+    orders->commitUpdates();
+    orders->refresh();
+    m_module->qSipHes->close();
+    m_module->qSipHes->open();
+}
+
+void TfrmMain::GeriAlExecute()
+{
+    db::TableDataset *orders = m_module->tbSip;
+    if (orders->isEditing())
+        orders->cancel();
+    orders->cancelUpdates();
+}
+
+void TfrmMain::DSSilExecute()
+{
+    if (!DBNavMain->isPossible(dbctrls::DBNavigator::Delete))
+        return;
+    if (QMessageBox::question(this, tr("Dikkat!"), tr("Silmek istiyor musunuz?"), QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    DBNavMain->click(dbctrls::DBNavigator::Delete);
+}
+
+void TfrmMain::EditSCikanIsExit()
+{
+    db::TableDataset *orders = m_module->tbSip;
+    if (!orders->isOpen() || orders->isEmpty())
+        return;
+    db::Field *total = orders->fieldByName(f("SToplamFiyat"));
+    const double price = orders->fieldByName(f("SBirimFiyat"))->asFloat() * orders->fieldByName(f("SCikanIs2"))->asFloat();
+    if (total->asFloat() == price)
+        return;
+    if (!orders->isEditing())
+        orders->edit();
+    total->setAsFloat(price);
+}
+
+void TfrmMain::DBEdit1Exit()
+{
+    db::TableDataset *assignments = m_module->tbSipAraB;
+    if (!assignments->isOpen() || assignments->fieldByName(f("SipTerTop"))->asFloat() != 0)
+        return;
+    assignments->edit(); // on an order without assignments this starts the first one
+    const double unitPrice = m_module->tbDilTerA->fieldByName(f("DBirimFiyat"))->asFloat();
+    assignments->fieldByName(f("SipTerTop"))
+        ->setAsFloat(unitPrice * assignments->fieldByName(f("SipCikSa"))->asFloat());
+}
+
+void TfrmMain::dbchbSNoterClick()
+{
+    db::TableDataset *orders = m_module->tbSip;
+    if (!orders->isEditing())
+        return;
+    auto *box = qobject_cast<QAbstractButton *>(control(f("dbchbSNoter")));
+    const bool ticked = box && box->isChecked();
+    orders->fieldByName(f("SNoter"))->setAsBoolean(ticked);
+    setControlCaption(f("dbchbSNoter"), ticked ? tr("Noterli") : tr("Noterli değil"));
+    setControlEnabled(f("dbSNoNus"), ticked);
+}
+
+namespace {
+
+// Asks whether to go to the editable page; on "TAMAM" locates the record and shows the page.
+void jump(TfrmMain &w, db::Dataset *from, const char *keyField, db::Dataset *to, const char *toKey, int page,
+          int subPage)
+{
+    if (!frmDlgA)
+        frmDlgA = new TfrmDlgA(&w);
+    if (frmDlgA->exec() != QDialog::Accepted)
+        return;
+    const int key = from->fieldByName(f(keyField))->asInteger();
+    to->locate(f(toKey), key);
+    w.showPage(page, subPage);
+}
+
+} // namespace
+
+void TfrmMain::ScrollBox6Click()
+{
+    jump(*this, m_module->tbSip2, "SiparisKod", m_module->tbSip, "SiparisKod", 0, 0);
+}
+
+void TfrmMain::ScrollBox15Click()
+{
+    jump(*this, m_module->tbSipAraD, "SipNo", m_module->tbSip, "SiparisKod", 0, 1);
+}
+
+void TfrmMain::ScrollBox16Click()
+{
+    jump(*this, m_module->tblDilTer2, "DTerCNo", m_module->tbTer, "TercumanKodu", 3, 0);
+}
+
+void TfrmMain::SipDosyaGozatExecute()
+{
+    const QString path = OpenDialog1 ? OpenDialog1() : QString();
+    if (path.isEmpty())
+        return;
+    db::TableDataset *files = m_module->tbSipDos;
+    db::Field *location = files->fieldByName(f("DoDosYol"));
+    db::Field *name = files->fieldByName(f("DosyaName"));
+    const QString native = QDir::toNativeSeparators(path);
+    // The file-name part: what follows the last path separator (or drive colon).
+    const qsizetype cut = std::max({native.lastIndexOf(QLatin1Char('/')), native.lastIndexOf(QLatin1Char('\\')),
+                                    native.lastIndexOf(QLatin1Char(':'))});
+    const QString fileName = native.mid(cut + 1);
+    if (native.size() > location->size())
+        throw db::DatabaseError(tr("Dosyanın yolu %1 karakter; \"%2\" alanı en çok %3 karakter alabilir. Dosyayı daha "
+                                   "kısa bir yola taşıyıp yeniden seçin.")
+                                    .arg(native.size())
+                                    .arg(location->displayLabel())
+                                    .arg(location->size()));
+    files->edit();
+    location->setAsString(native);
+    name->setAsString(fileName);
+}
+
+void TfrmMain::HakkindaExecute()
+{
+    if (!about::AboutBox)
+        about::AboutBox = new about::TAboutBox(this);
+    about::AboutBox->Timer1->stop();
+    about::AboutBox->exec();
+}
+
+void TfrmMain::LisansExecute()
+{
+    // Whatever the desktop answers, nothing is reported.
+    QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QCoreApplication::applicationDirPath() + QStringLiteral("/License.txt")));
+}
+
+void TfrmMain::CikExecute()
+{
+    close();
+}
+
+bool TfrmMain::FormClose()
+{
+    if (m_module) {
+        // Typed work is never lost unasked: an order edit goes into the held changes (so the
+        // question below covers it), the pending edit of any other dataset is posted as a
+        // move would. A refused post keeps the window open.
+        bool ok = true;
+        for (db::Dataset *ds : m_module->findChildren<db::Dataset *>()) {
+            if (!ok)
+                break;
+            if (ds->isEditing())
+                ok = dbctrls::runGuarded(this, [ds] { ds->checkBrowseMode(); });
+        }
+        if (!ok)
+            return false;
+        if (!dbctrls::runGuarded(this, [this] { PostalaExecute(); }))
+            return false;
+    }
+    const auto closeHelp = externalCommands.value(QStringLiteral("CloseHelpWindows"));
+    if (closeHelp)
+        closeHelp();
+    return true;
+}
+
+void TfrmMain::DilDegistirExecute()
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("KEVO (Kevolant)"));
+    YardimDosyasi = QCoreApplication::applicationDirPath() + QStringLiteral("/KEVO_Eng.chm");
+    const auto switchLanguage = externalCommands.value(QStringLiteral("DilDegistir"));
+    if (switchLanguage)
+        switchLanguage();
+}
+
+void TfrmMain::DilDegistirEExecute()
+{
+    QApplication::setApplicationDisplayName(QStringLiteral("KEVO (Kevolant)"));
+    YardimDosyasi = QCoreApplication::applicationDirPath() + QStringLiteral("/KEVO_Tur.chm");
+    const auto switchLanguage = externalCommands.value(QStringLiteral("DilDegistirE"));
+    if (switchLanguage)
+        switchLanguage();
+}
+
+} // namespace kevo::main
