@@ -11,6 +11,10 @@ int main(int argc, char *argv[])
     if (!lock.tryAcquire() && lock.heldElsewhere())
         return 0;
 
+    // The diagnostic channel is standard error, also when it is not a terminal.
+    if (!qEnvironmentVariableIsSet("QT_FORCE_STDERR_LOGGING"))
+        qputenv("QT_FORCE_STDERR_LOGGING", "1");
+
     QApplication app(argc, argv);
     return kevo::app::runApplication(app);
 }
