@@ -3,9 +3,11 @@
 
 #include "data/verimod.h"
 #include "db/datasource.h"
+#include "dbctrls/dbgrid.h"
 #include "db/tabledataset.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QScrollBar>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -183,6 +185,34 @@ void BM_MemoryAllOpen(benchmark::State &state)
 }
 BENCHMARK(BM_MemoryAllOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Scrolling the orders list one screen down: the rows read in place, lookup column included,
+// and the grid painted.
+void BM_GridScroll(benchmark::State &state)
+{
+    data::TVeriMod module(data::TVeriMod::Options{});
+    dbctrls::DBGrid grid;
+    grid.setDataSource(module.dsSip);
+    grid.setColumns({{QStringLiteral("SiparisKod")},
+                     {QStringLiteral("SkMusteriM"), {}, 200},
+                     {QStringLiteral("SMusRef"), {}, 150},
+                     {QStringLiteral("SAlimTarihi"), {}, 100},
+                     {QStringLiteral("STeslimTarihi"), {}, 100},
+                     {QStringLiteral("SBirimFiyat")},
+                     {QStringLiteral("SToplamFiyat")}});
+    grid.resize(780, 420);
+    grid.show();
+    QApplication::processEvents();
+    QScrollBar *bar = grid.verticalScrollBar();
+    int screens = 0;
+    for (auto _ : state) {
+        bar->setValue((bar->value() + bar->pageStep()) % std::max(1, bar->maximum()));
+        grid.viewport()->repaint();
+        ++screens;
+    }
+    state.counters["rowsPerScreen"] = bar->pageStep();
+}
+BENCHMARK(BM_GridScroll)->Unit(benchmark::kMillisecond);
+
 // What every page change costs the data module.
 void BM_DataRefresh(benchmark::State &state)
 {
@@ -200,7 +230,9 @@ BENCHMARK(BM_DataRefresh)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     connection(); // create the database before anything is timed
     bench::pointAliasAtBenchDatabase();
     benchmark::Initialize(&argc, argv);
