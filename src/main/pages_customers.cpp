@@ -2,8 +2,7 @@
 #include "data/verimod.h"
 #include "main/mainwindow.h"
 #include "main/pageset.h"
-
-#include <QCoreApplication>
+#include "main/pagetext.h"
 
 namespace kevo::main {
 
@@ -13,19 +12,7 @@ using dbctrls::RowFlag;
 
 QList<GridColumn> orderListColumns();
 
-namespace {
-
-QString t(const char *text)
-{
-    return QCoreApplication::translate("kevo::main::TfrmMain", text);
-}
-
-QString n(const char *name)
-{
-    return QString::fromUtf8(name);
-}
-
-} // namespace
+using namespace pagetext;
 
 QList<PageDef> customerPages(TfrmMain &w, data::TVeriMod &m)
 {

@@ -2,8 +2,7 @@
 #include "data/verimod.h"
 #include "main/mainwindow.h"
 #include "main/pageset.h"
-
-#include <QCoreApplication>
+#include "main/pagetext.h"
 
 namespace kevo::main {
 
@@ -11,19 +10,7 @@ using dbctrls::FormRow;
 using dbctrls::GridColumn;
 using dbctrls::RowFlag;
 
-namespace {
-
-QString t(const char *text)
-{
-    return QCoreApplication::translate("kevo::main::TfrmMain", text);
-}
-
-QString n(const char *name)
-{
-    return QString::fromUtf8(name);
-}
-
-} // namespace
+using namespace pagetext;
 
 // The eleven columns of an orders list (also the customer's orders page).
 QList<GridColumn> orderListColumns()

@@ -3,8 +3,7 @@
 #include "data/verimod.h"
 #include "main/mainwindow.h"
 #include "main/pageset.h"
-
-#include <QCoreApplication>
+#include "main/pagetext.h"
 
 namespace kevo::main {
 
@@ -12,19 +11,7 @@ using dbctrls::FormRow;
 using dbctrls::GridColumn;
 using dbctrls::RowFlag;
 
-namespace {
-
-QString t(const char *text)
-{
-    return QCoreApplication::translate("kevo::main::TfrmMain", text);
-}
-
-QString n(const char *name)
-{
-    return QString::fromUtf8(name);
-}
-
-} // namespace
+using namespace pagetext;
 
 QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
 {
