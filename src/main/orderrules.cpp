@@ -25,6 +25,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kevo::main {
 
 namespace {
@@ -32,6 +35,14 @@ namespace {
 QString f(const char *name)
 {
     return QString::fromUtf8(name);
+}
+
+// An amount of money, to the fourth decimal. Prices multiplied out carry the binary rounding
+// error of the product (0.35 x 3 = 1.0499999999999998): compared and stored as money, a total
+// that is right to the cent is left alone instead of being "corrected" into an edit.
+double money(double amount)
+{
+    return std::round(amount * 10000.0) / 10000.0;
 }
 
 } // namespace
@@ -98,8 +109,9 @@ void TfrmMain::EditSCikanIsExit()
     if (!orders->isOpen() || orders->isEmpty())
         return;
     db::Field *total = orders->fieldByName(f("SToplamFiyat"));
-    const double price = orders->fieldByName(f("SBirimFiyat"))->asFloat() * orders->fieldByName(f("SCikanIs2"))->asFloat();
-    if (total->asFloat() == price)
+    const double unitPrice = orders->fieldByName(f("SBirimFiyat"))->asFloat();
+    const double price = money(unitPrice * orders->fieldByName(f("SCikanIs2"))->asFloat());
+    if (money(total->asFloat()) == price)
         return;
     if (!orders->isEditing())
         orders->edit();
@@ -114,14 +126,19 @@ void TfrmMain::DBEdit1Exit()
     assignments->edit(); // on an order without assignments this starts the first one
     const double unitPrice = m_module->tbDilTerA->fieldByName(f("DBirimFiyat"))->asFloat();
     assignments->fieldByName(f("SipTerTop"))
-        ->setAsFloat(unitPrice * assignments->fieldByName(f("SipCikSa"))->asFloat());
+        ->setAsFloat(money(unitPrice * assignments->fieldByName(f("SipCikSa"))->asFloat()));
 }
 
 void TfrmMain::dbchbSNoterClick()
 {
     db::TableDataset *orders = m_module->tbSip;
-    if (!orders->isEditing())
+    if (!orders->isEditing()) {
+        // The box changed on a browsing order: a move, or an edit cancelled or undone. The
+        // caption and the copies follow the box by the data module's own rule, so that an
+        // undone tick does not leave "Noterli" beside an empty box.
+        m_module->tbSipAfterScroll();
         return;
+    }
     auto *box = qobject_cast<QAbstractButton *>(control(f("dbchbSNoter")));
     const bool ticked = box && box->isChecked();
     orders->fieldByName(f("SNoter"))->setAsBoolean(ticked);

@@ -1,6 +1,8 @@
 #include "mainwindowfixture.h"
 
+#include "about/aboutbox.h"
 #include "dbctrls/errorreporter.h"
+#include "main/dlga.h"
 #include "main/okbottomdlg.h"
 
 #include <QAbstractButton>
@@ -53,15 +55,18 @@ MainWindowFixture::~MainWindowFixture()
     m_window->hide();
     delete m_window;
     delete m_module;
-    main::OKBottomDlg = nullptr; // owned by the window
+    main::OKBottomDlg = nullptr; // owned by the window, as are these
+    main::frmDlgA = nullptr;
+    about::AboutBox = nullptr;
     dbctrls::setErrorReporter({});
 }
 
 void MainWindowFixture::answerNext(const QString &button)
 {
     m_answers << button;
+    // The timers die with the window: an answer that no dialog took ends with the fixture.
     if (m_answers.size() == 1)
-        QTimer::singleShot(0, [this] { answer(); });
+        QTimer::singleShot(0, m_window, [this] { answer(); });
 }
 
 void MainWindowFixture::answer()
@@ -70,11 +75,12 @@ void MainWindowFixture::answer()
         return;
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal) {
-        QTimer::singleShot(10, [this] { answer(); });
+        QTimer::singleShot(10, m_window, [this] { answer(); });
         return;
     }
     if (auto *box = qobject_cast<QMessageBox *>(modal))
         messages << box->text();
+    captions << modal->windowTitle();
     const QString wanted = m_answers.takeFirst();
     for (QAbstractButton *b : modal->findChildren<QAbstractButton *>()) {
         if (b->text().remove(QLatin1Char('&')) == wanted || b->objectName() == wanted) {
@@ -83,7 +89,7 @@ void MainWindowFixture::answer()
         }
     }
     if (!m_answers.isEmpty())
-        QTimer::singleShot(10, [this] { answer(); });
+        QTimer::singleShot(10, m_window, [this] { answer(); });
 }
 
 void MainWindowFixture::trigger(const QString &command)

@@ -29,6 +29,8 @@ public:
 
     // What was reported through the error reporter or the "Dikkat!" boxes.
     QStringList messages;
+    // The captions of the dialogs and message boxes answered through answerNext().
+    QStringList captions;
 
     // Answers the next modal dialog or message box by pressing the button with that text
     // (or object name) once it shows.
