@@ -14,5 +14,14 @@ QString benchDatabasePath();
 std::unique_ptr<db::Connection> openBenchDatabase();
 // Makes the office alias (as the data module opens it) name the benchmark database.
 void pointAliasAtBenchDatabase();
+// Makes the office alias name another database file.
+void pointAliasAt(const QString &path);
+
+// The find-as-you-type figures want ten times the customers: a copy of the benchmark
+// database whose customers are made up to 100 000 with more Turkish company names, kept
+// beside it (kevo-100k-customers.sqlite). Made from `bench` when missing.
+QString customersDatabasePath();
+void ensureCustomersDatabase(db::Connection &bench);
+constexpr int FindCustomers = 100000;
 
 } // namespace kevo::bench

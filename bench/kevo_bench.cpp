@@ -5,8 +5,12 @@
 #include "db/datasource.h"
 #include "dbctrls/dbgrid.h"
 #include "db/tabledataset.h"
+#include "main/bulvelocate.h"
+#include "main/mainwindow.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +18,8 @@
 #include <QSqlRecord>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 using namespace kevo;
 
@@ -159,16 +165,11 @@ void BM_OpenAllDatasets(benchmark::State &state)
 }
 BENCHMARK(BM_OpenAllDatasets)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-long residentKiB()
+// Bytes the heap has handed out and not taken back: unlike the resident size it does not
+// keep what earlier benchmarks freed.
+double heapMiB()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
+    return double(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
 // Memory with every dataset open, against the size of the database file.
@@ -176,11 +177,11 @@ void BM_MemoryAllOpen(benchmark::State &state)
 {
     const double fileKiB = QFileInfo(bench::benchDatabasePath()).size() / 1024.0;
     for (auto _ : state) {
-        const long before = residentKiB();
+        const double before = heapMiB();
         data::TVeriMod module(data::TVeriMod::Options{});
-        const long after = residentKiB();
-        state.counters["MiB"] = (after - before) / 1024.0;
-        state.counters["xFile"] = (after - before) / fileKiB;
+        const double used = heapMiB() - before;
+        state.counters["MiB"] = used;
+        state.counters["xFile"] = used * 1024.0 / fileKiB;
     }
 }
 BENCHMARK(BM_MemoryAllOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -225,6 +226,50 @@ void BM_DataRefresh(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DataRefresh)->Unit(benchmark::kMillisecond);
+
+// One keystroke in the find dialog on the customers page over 100 000 customers, with the
+// main window's controls bound as in the program: a name typed letter by letter, a letter that
+// no name goes on with, and the name deleted again letter by letter. The first keystroke after
+// the customers were read is shown apart (firstKeystrokeMs): nothing may be prepared for it.
+void BM_FindKeystroke(benchmark::State &state)
+{
+    bench::ensureCustomersDatabase(connection());
+    bench::pointAliasAt(bench::customersDatabasePath());
+    auto window = std::make_unique<main::TfrmMain>();
+    main::frmMain = window.get();
+    data::TVeriMod::Options options;
+    options.mainWindow = window.get();
+    options.bindControls = [&window](data::TVeriMod &module) { window->bindDataModule(module); };
+    auto module = std::make_unique<data::TVeriMod>(options);
+    bench::pointAliasAtBenchDatabase();
+    window->showPage(1, 0);
+    auto *find = new main::TBulVeLocate(
+        module.get(), [&window] { return window->currentPage(); }, window.get());
+
+    module->tbMus->last();
+    const QString name = module->tbMus->fieldByName(QStringLiteral("SirketAdi"))->asString();
+    QStringList texts;
+    for (int n = 1; n <= name.size(); ++n)
+        texts << name.left(n);
+    texts << name + QStringLiteral("ş");
+    for (int n = name.size(); n >= 0; --n)
+        texts << name.left(n);
+    module->tbMus->first();
+
+    QElapsedTimer first;
+    first.start();
+    find->edtBul->setText(texts[0]);
+    state.counters["firstKeystrokeMs"] = double(first.nsecsElapsed()) / 1e6;
+    int i = 1;
+    for (auto _ : state)
+        find->edtBul->setText(texts[i++ % texts.size()]);
+    state.counters["customers"] = module->tbMus->rowCount();
+
+    window.reset(); // the dialog goes with it
+    main::frmMain = nullptr;
+    module.reset();
+}
+BENCHMARK(BM_FindKeystroke)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

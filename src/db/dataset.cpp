@@ -388,29 +388,18 @@ bool Dataset::locate(const QString &fieldName, const QVariant &value, LocateOpti
     int found = -1;
     const bool textual = field->isLookup() || field->dataType() == FieldType::Text || field->dataType() == FieldType::Memo;
     if (textual) {
-        const QString wanted = options.caseInsensitive ? foldText(value.toString()) : value.toString();
-        const bool useFolded = options.caseInsensitive && !field->isLookup();
-        const QList<QString> *folded = nullptr;
-        if (useFolded) {
-            FoldedColumn &cache = m_folded[field->column()];
-            if (cache.version != m_rows.version()) {
-                cache.texts.clear();
-                cache.texts.reserve(count);
-                for (int r = 0; r < count; ++r)
-                    cache.texts.append(foldText(m_rows.textValue(r, field->column())));
-                cache.version = m_rows.version();
-            }
-            folded = &cache.texts;
-        }
+        // Letter case is folded while comparing, not ahead of it: a keystroke in a find box
+        // looks at a few letters of each row, and nothing has to be redone after a change.
+        const bool fold = options.caseInsensitive;
+        const QString wanted = fold ? foldText(value.toString()) : value.toString();
+        const auto matches = [&](const QString &candidate) {
+            if (fold)
+                return options.partialKey ? foldedStartsWith(candidate, wanted) : foldedEquals(candidate, wanted);
+            return options.partialKey ? candidate.startsWith(wanted) : candidate == wanted;
+        };
         for (int r = 0; r < count && found < 0; ++r) {
-            QString candidate;
-            if (folded)
-                candidate = (*folded)[r];
-            else if (field->isLookup())
-                candidate = options.caseInsensitive ? foldText(field->valueAt(r).toString()) : field->valueAt(r).toString();
-            else
-                candidate = m_rows.textValue(r, field->column());
-            if (options.partialKey ? candidate.startsWith(wanted) : candidate == wanted)
+            if (field->isLookup() ? matches(field->valueAt(r).toString())
+                                  : matches(m_rows.textValue(r, field->column())))
                 found = r;
         }
     } else {

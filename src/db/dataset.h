@@ -167,11 +167,6 @@ private:
         QHash<qint32, int> rows;
     };
     mutable QHash<int, IntIndex> m_intIndexes;
-    struct FoldedColumn {
-        quint64 version = ~0ull;
-        QList<QString> texts;
-    };
-    mutable QHash<int, FoldedColumn> m_folded;
 };
 
 } // namespace kevo::db

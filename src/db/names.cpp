@@ -25,19 +25,45 @@ bool sameName(const QString &a, const QString &b)
     return a.size() == b.size() && foldName(a) == foldName(b);
 }
 
+namespace {
+
+QChar foldLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u == u'I')
+        return QChar(DotlessSmallI);
+    if (u == DottedCapitalI)
+        return QLatin1Char('i');
+    return c.toLower();
+}
+
+bool foldedPrefixMatches(const QString &text, QStringView folded)
+{
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        if (foldLetter(text[i]) != folded[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString foldText(const QString &text)
 {
     QString key = text;
-    for (QChar &c : key) {
-        const char16_t u = c.unicode();
-        if (u == u'I')
-            c = QChar(DotlessSmallI);
-        else if (u == DottedCapitalI)
-            c = QLatin1Char('i');
-        else
-            c = c.toLower();
-    }
+    for (QChar &c : key)
+        c = foldLetter(c);
     return key;
+}
+
+bool foldedStartsWith(const QString &text, QStringView folded)
+{
+    return text.size() >= folded.size() && foldedPrefixMatches(text, folded);
+}
+
+bool foldedEquals(const QString &text, QStringView folded)
+{
+    return text.size() == folded.size() && foldedPrefixMatches(text, folded);
 }
 
 } // namespace kevo::db

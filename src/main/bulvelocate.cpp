@@ -62,6 +62,16 @@ void TBulVeLocate::retranslateUi()
     CancelBtn->setText(tr("Kapat"));
 }
 
+void TBulVeLocate::showEvent(QShowEvent *event)
+{
+    RememberingDialog::showEvent(event);
+    // Unlike the other small dialogs this one does not go back to the control that last had
+    // the focus: every opening starts in the text box, the last text selected, so that typing
+    // replaces it and editing it searches again.
+    edtBul->setFocus(Qt::OtherFocusReason);
+    edtBul->selectAll();
+}
+
 void TBulVeLocate::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -104,7 +114,9 @@ void TBulVeLocate::edtBulChange()
             return;
         const QString text = edtBul->text();
         row->dataset->locate(row->field, text, {true, true});
-        if (row->thenOrders) {
+        // With no customer at all there is no order to show: an empty number would find an
+        // order that has no customer yet.
+        if (row->thenOrders && !m_module->tbMus->isEmpty()) {
             const QString customer = m_module->tbMus->fieldByName(QStringLiteral("SirketNo"))->asString();
             m_module->tbSip->locate(QStringLiteral("SMusteri"), customer);
         }

@@ -295,6 +295,8 @@ private Q_SLOTS:
         QTest::newRow("exact") << "Almanca" << false << false << "Almanca";
         QTest::newRow("exact is case-sensitive") << "almanca" << false << false << "";
         QTest::newRow("ignore case") << "ALMANCA" << true << false << "Almanca";
+        QTest::newRow("ignore case, whole text") << "ALMAN" << true << false << "";
+        QTest::newRow("longer than the name") << "almancası" << true << true << "";
         QTest::newRow("partial") << "Ara" << false << true << "Arapça";
         QTest::newRow("i finds İ first") << "i" << true << true << "İngilizce";
         QTest::newRow("ing narrows to both i spellings") << "ingilizce e" << true << true << "ingilizce eski";
