@@ -392,14 +392,14 @@ bool Dataset::locate(const QString &fieldName, const QVariant &value, LocateOpti
         // looks at a few letters of each row, and nothing has to be redone after a change.
         const bool fold = options.caseInsensitive;
         const QString wanted = fold ? foldText(value.toString()) : value.toString();
-        const auto matches = [&](const QString &candidate) {
+        const auto matches = [&](QStringView candidate) {
             if (fold)
                 return options.partialKey ? foldedStartsWith(candidate, wanted) : foldedEquals(candidate, wanted);
             return options.partialKey ? candidate.startsWith(wanted) : candidate == wanted;
         };
         for (int r = 0; r < count && found < 0; ++r) {
             if (field->isLookup() ? matches(field->valueAt(r).toString())
-                                  : matches(m_rows.textValue(r, field->column())))
+                                  : matches(m_rows.textView(r, field->column())))
                 found = r;
         }
     } else {

@@ -37,7 +37,7 @@ QChar foldLetter(QChar c)
     return c.toLower();
 }
 
-bool foldedPrefixMatches(const QString &text, QStringView folded)
+bool foldedPrefixMatches(QStringView text, QStringView folded)
 {
     for (qsizetype i = 0; i < folded.size(); ++i) {
         if (foldLetter(text[i]) != folded[i])
@@ -56,12 +56,12 @@ QString foldText(const QString &text)
     return key;
 }
 
-bool foldedStartsWith(const QString &text, QStringView folded)
+bool foldedStartsWith(QStringView text, QStringView folded)
 {
     return text.size() >= folded.size() && foldedPrefixMatches(text, folded);
 }
 
-bool foldedEquals(const QString &text, QStringView folded)
+bool foldedEquals(QStringView text, QStringView folded)
 {
     return text.size() == folded.size() && foldedPrefixMatches(text, folded);
 }

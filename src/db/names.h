@@ -14,7 +14,7 @@ bool sameName(const QString &a, const QString &b);
 QString foldText(const QString &text);
 // Whether `text` begins with / equals `folded`, a key made by foldText, comparing letter by
 // letter as foldText would fold them, without making a folded copy of `text`.
-bool foldedStartsWith(const QString &text, QStringView folded);
-bool foldedEquals(const QString &text, QStringView folded);
+bool foldedStartsWith(QStringView text, QStringView folded);
+bool foldedEquals(QStringView text, QStringView folded);
 
 } // namespace kevo::db

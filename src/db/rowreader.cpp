@@ -193,7 +193,7 @@ void selectNative(sqlite3 *db, const QString &sql, const QVariantList &binds, Ro
             case FieldType::Text:
             case FieldType::Memo: {
                 const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
-                rows.pushText(c, QString::fromUtf8(chars, sqlite3_column_bytes(stmt, c)));
+                rows.pushUtf8(c, chars, sqlite3_column_bytes(stmt, c));
                 break;
             }
             case FieldType::DateTime: {

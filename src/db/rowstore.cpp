@@ -1,6 +1,7 @@
 #include "db/rowstore.h"
 
 #include <QDateTime>
+#include <QStringDecoder>
 
 
 #include <atomic>
@@ -69,11 +70,46 @@ void RowStore::setColumns(const QList<FieldType> &types)
     touch();
 }
 
+QStringView RowStore::Column::text(int row) const
+{
+    const qint32 length = lengths[size_t(row)];
+    return length <= 0 ? QStringView() : QStringView(chars.data() + starts[size_t(row)], length);
+}
+
+void RowStore::Column::appendChars(QStringView value, bool null, quint32 &start, qint32 &length)
+{
+    start = quint32(chars.size());
+    length = null ? -1 : qint32(value.size());
+    chars.insert(chars.end(), value.utf16(), value.utf16() + value.size());
+}
+
+void RowStore::Column::setText(int row, QStringView value, bool null)
+{
+    unused += size_t(std::max(0, lengths[size_t(row)]));
+    appendChars(value, null, starts[size_t(row)], lengths[size_t(row)]);
+    if (unused > 4096 && unused > chars.size() / 2)
+        compact();
+}
+
+void RowStore::Column::compact()
+{
+    std::vector<char16_t> packed;
+    packed.reserve(chars.size() - unused);
+    for (size_t r = 0; r < starts.size(); ++r) {
+        const quint32 start = quint32(packed.size());
+        if (lengths[r] > 0)
+            packed.insert(packed.end(), chars.begin() + starts[r], chars.begin() + starts[r] + lengths[r]);
+        starts[r] = start;
+    }
+    chars.swap(packed);
+    unused = 0;
+}
+
 bool RowStore::isNull(int row, int col) const
 {
     const Column &c = m_columns[size_t(col)];
     if (c.kind == Kind::Text)
-        return c.texts[row].isNull();
+        return c.lengths[size_t(row)] < 0;
     return c.nulls[size_t(row)] != 0;
 }
 
@@ -81,8 +117,9 @@ QVariant RowStore::value(int row, int col) const
 {
     const Column &c = m_columns[size_t(col)];
     if (c.kind == Kind::Text) {
-        const QString &s = c.texts[row];
-        return s.isNull() ? QVariant() : QVariant(s);
+        if (c.lengths[size_t(row)] < 0)
+            return QVariant();
+        return QVariant(c.lengths[size_t(row)] == 0 ? QString(QLatin1String("")) : c.text(row).toString());
     }
     if (c.nulls[size_t(row)])
         return QVariant();
@@ -108,9 +145,9 @@ qint32 RowStore::intValue(int row, int col) const
     return 0;
 }
 
-const QString &RowStore::textValue(int row, int col) const
+QStringView RowStore::textView(int row, int col) const
 {
-    return m_columns[size_t(col)].texts[row];
+    return m_columns[size_t(col)].text(row);
 }
 
 QList<QVariant> RowStore::rowValues(int row) const
@@ -127,7 +164,7 @@ void RowStore::setValue(int row, int col, const QVariant &v)
     Column &c = m_columns[size_t(col)];
     const bool null = !v.isValid() || v.isNull();
     switch (c.kind) {
-    case Kind::Text: c.texts[row] = null ? QString() : v.toString(); break;
+    case Kind::Text: c.setText(row, null ? QString() : v.toString(), null); break;
     case Kind::Int32:
         c.nulls[size_t(row)] = null;
         c.ints[size_t(row)] = null ? 0 : (c.type == FieldType::Boolean ? (v.toBool() ? 1 : 0) : v.toInt());
@@ -154,7 +191,14 @@ void RowStore::insertValue(Column &c, int at, const QVariant &v)
 {
     const bool null = !v.isValid() || v.isNull();
     switch (c.kind) {
-    case Kind::Text: c.texts.insert(at, null ? QString() : v.toString()); return;
+    case Kind::Text: {
+        quint32 start = 0;
+        qint32 length = 0;
+        c.appendChars(null ? QString() : v.toString(), null, start, length);
+        c.starts.insert(c.starts.begin() + at, start);
+        c.lengths.insert(c.lengths.begin() + at, length);
+        return;
+    }
     case Kind::Int32:
         c.ints.insert(c.ints.begin() + at,
                       null ? 0 : (c.type == FieldType::Boolean ? (v.toBool() ? 1 : 0) : qint64(v.toInt())));
@@ -177,7 +221,9 @@ void RowStore::removeRow(int at)
 {
     for (Column &c : m_columns) {
         if (c.kind == Kind::Text) {
-            c.texts.removeAt(at);
+            c.unused += size_t(std::max(0, c.lengths[size_t(at)]));
+            c.starts.erase(c.starts.begin() + at);
+            c.lengths.erase(c.lengths.begin() + at);
             continue;
         }
         if (c.kind == Kind::Double)
@@ -195,7 +241,10 @@ void RowStore::clear()
     for (Column &c : m_columns) {
         c.ints.clear();
         c.doubles.clear();
-        c.texts.clear();
+        c.chars.clear();
+        c.starts.clear();
+        c.lengths.clear();
+        c.unused = 0;
         c.nulls.clear();
     }
     m_ids.clear();
@@ -206,7 +255,8 @@ void RowStore::reserve(int rows)
 {
     for (Column &c : m_columns) {
         if (c.kind == Kind::Text) {
-            c.texts.reserve(rows);
+            c.starts.reserve(size_t(rows));
+            c.lengths.reserve(size_t(rows));
             continue;
         }
         if (c.kind == Kind::Double)
@@ -231,7 +281,10 @@ void RowStore::pushNull(int col)
 {
     Column &c = m_columns[size_t(col)];
     switch (c.kind) {
-    case Kind::Text: c.texts.append(QString()); return;
+    case Kind::Text:
+        c.starts.push_back(quint32(c.chars.size()));
+        c.lengths.push_back(-1);
+        return;
     case Kind::Double: c.doubles.push_back(0.0); break;
     default: c.ints.push_back(0); break;
     }
@@ -268,12 +321,28 @@ void RowStore::pushDateTime(int col, qint64 msecs)
     c.nulls.push_back(0);
 }
 
-void RowStore::pushText(int col, QString v)
+void RowStore::pushText(int col, QStringView v)
 {
     Column &c = m_columns[size_t(col)];
-    if (v.isNull())
-        v = QLatin1String(""); // a stored empty text is not null
-    c.texts.append(std::move(v));
+    quint32 start = 0;
+    qint32 length = 0;
+    c.appendChars(v, false, start, length); // a stored empty text is not null
+    c.starts.push_back(start);
+    c.lengths.push_back(length);
+}
+
+void RowStore::pushUtf8(int col, const char *data, qsizetype bytes)
+{
+    // Decoded straight into the column's characters: no string per value.
+    Column &c = m_columns[size_t(col)];
+    const size_t start = c.chars.size();
+    c.chars.resize(start + size_t(bytes));
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    auto *first = reinterpret_cast<QChar *>(c.chars.data() + start);
+    const QChar *end = decoder.appendToBuffer(first, QByteArrayView(data, bytes));
+    c.chars.resize(start + size_t(end - first));
+    c.starts.push_back(quint32(start));
+    c.lengths.push_back(qint32(c.chars.size() - start));
 }
 
 } // namespace kevo::db

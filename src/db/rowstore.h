@@ -24,7 +24,8 @@ public:
     bool isNull(int row, int col) const;
     // Integer view of an integer or key column (0 for null); used for hash indexes.
     qint32 intValue(int row, int col) const;
-    const QString &textValue(int row, int col) const;
+    // The characters of a text value in place, valid until the rows next change.
+    QStringView textView(int row, int col) const;
     QList<QVariant> rowValues(int row) const;
 
     // `value` must already be of the column's logical type (or null).
@@ -44,7 +45,8 @@ public:
     void pushInt(int col, qint32 v);
     void pushDouble(int col, double v);
     void pushDateTime(int col, qint64 msecs);
-    void pushText(int col, QString v);
+    void pushText(int col, QStringView v);
+    void pushUtf8(int col, const char *data, qsizetype bytes);
     void finishRow(quint64 id) { m_ids.push_back(id); }
 
     // Changes with every mutation; caches built over the rows compare it.
@@ -61,8 +63,18 @@ private:
         Kind kind = Kind::Int32;
         std::vector<qint64> ints; // Int32 and Int64 (date-times as milliseconds)
         std::vector<double> doubles;
-        QList<QString> texts;
-        std::vector<char> nulls; // not used for text: a null QString is null
+        std::vector<char> nulls; // not used for text
+        // Text: the characters of all values one after another, and per row where its value
+        // starts and how long it is (-1: null). Far smaller than a string object per value.
+        std::vector<char16_t> chars;
+        std::vector<quint32> starts;
+        std::vector<qint32> lengths;
+        size_t unused = 0; // characters no row refers to any more
+
+        QStringView text(int row) const;
+        void appendChars(QStringView value, bool null, quint32 &start, qint32 &length);
+        void setText(int row, QStringView value, bool null);
+        void compact();
     };
     static Kind kindOf(FieldType type);
     void insertValue(Column &c, int at, const QVariant &v);
