@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "about/aboutbox.h"
+#include "about/programicon.h"
 #include "data/verimod.h"
 #include "dbctrls/errorreporter.h"
 #include "dbctrls/hinttracker.h"
@@ -34,6 +35,7 @@ int runApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("kevo"));
     QApplication::setApplicationDisplayName(QStringLiteral("KEVO (Kevolant)"));
     QApplication::setApplicationVersion(QStringLiteral(KEVO_VERSION));
+    QApplication::setWindowIcon(about::programIcon());
     // A machine with no locale configured gets the office's own: Turkish formats.
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));

@@ -24,6 +24,8 @@ const char *const Usage =
     "      Fills the alias's empty database with a deterministic sample of N orders (default 200).\n"
     "  kevodb check [--alias NAME]\n"
     "      Compares the alias's database with the schema the program expects.\n"
+    "  kevodb --version\n"
+    "      Prints the version of this program file.\n"
     "The alias defaults to Daredav4. Exit codes: 0 success, 1 refused or differences found,\n"
     "2 usage or connection error.\n";
 

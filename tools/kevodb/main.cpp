@@ -1,4 +1,5 @@
 #include "commands.h"
+#include "platform/versionresource.h"
 
 #include <QCoreApplication>
 
@@ -9,5 +10,11 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
+    if (args == QStringList{QStringLiteral("--version")}) {
+        // The version written into this program file by the build, as the about box shows it.
+        out << "kevodb " << kevo::platform::fileVersion(QCoreApplication::applicationFilePath()).text()
+            << '\n';
+        return 0;
+    }
     return kevo::kevodb::run(args, out, err);
 }
