@@ -36,6 +36,7 @@ int runApplication(QApplication &app)
     QApplication::setApplicationDisplayName(QStringLiteral("KEVO (Kevolant)"));
     QApplication::setApplicationVersion(QStringLiteral(KEVO_VERSION));
     QApplication::setWindowIcon(about::programIcon());
+    QApplication::setDesktopFileName(QStringLiteral("kevo"));
     // A machine with no locale configured gets the office's own: Turkish formats.
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
