@@ -15,6 +15,8 @@ packages=(
     qt6-qpa-plugins xvfb xauth xdotool x11-xkb-utils imagemagick poppler-utils fonts-liberation2
     # database tools
     sqlite3
+    # help: the CHM reading library (loaded at run time) and the CHM compiler of the build
+    libchm1 fp-utils
 )
 
 missing=()

@@ -1,10 +1,18 @@
 #include "app/startup.h"
+#include "help/helpcommand.h"
 #include "platform/instancelock.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    // The help support starts before anything else: it loads the help viewer and, when the
+    // diagnostic dump is switched on, writes the dump's header.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    kevo::help::startHelp(arguments);
+
     // Only one copy runs at a time: a second one ends at once, silently, whatever its
     // arguments. Any other outcome of the lock lets start-up go on.
     static kevo::platform::InstanceLock lock(QStringLiteral("DaredavMuteksi"));
@@ -16,5 +24,7 @@ int main(int argc, char *argv[])
         qputenv("QT_FORCE_STDERR_LOGGING", "1");
 
     QApplication app(argc, argv);
-    return kevo::app::runApplication(app);
+    const int exitCode = kevo::app::runApplication(app);
+    kevo::help::endHelp();
+    return exitCode;
 }

@@ -5,6 +5,7 @@
 #include "data/verimod.h"
 #include "dbctrls/errorreporter.h"
 #include "dbctrls/hinttracker.h"
+#include "help/helpcommand.h"
 #include "main/bulvelocate.h"
 #include "main/dlga.h"
 #include "main/mainwindow.h"
@@ -41,7 +42,13 @@ int runApplication(QApplication &app)
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 
-    create([] { main::frmMain = new main::TfrmMain; });
+    create([] {
+        main::frmMain = new main::TfrmMain;
+        main::frmMain->externalCommands.insert(QStringLiteral("Yardim"),
+                                               [] { help::YardimExecute(main::frmMain); });
+        main::frmMain->externalCommands.insert(QStringLiteral("CloseHelpWindows"),
+                                               [] { help::CloseHelpWindows(); });
+    });
     create([] {
         data::TVeriMod::Options options;
         options.mainWindow = main::frmMain;
