@@ -9,15 +9,6 @@
 
 namespace kevo::help {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kevo::help::Yardim", text);
-}
-
-} // namespace
-
 void YardimExecute(QWidget *owner)
 {
     bool shown = false;
@@ -33,11 +24,14 @@ void YardimExecute(QWidget *owner)
         return;
     // The text separates its sentences by a line feed and a carriage return; shown, each is
     // one line break.
-    QString text = tr("Bu sistemde HTML Yardım olmayabilir.\n\rHTML Help Internet Explorer ile birlikte "
-                      "gelmektedir.\n\rInternet Explorer'in güncel bir sürümünün bilgisayarında "
-                      "bulunduğunuzdan emin olun.");
+    QString text = QCoreApplication::translate(
+        "kevo::help::Yardim",
+        "Bu sistemde HTML Yardım olmayabilir.\n\rHTML Help Internet Explorer ile birlikte "
+        "gelmektedir.\n\rInternet Explorer'in güncel bir sürümünün bilgisayarında "
+        "bulunduğunuzdan emin olun.");
     text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
-    QMessageBox::warning(owner, tr("Dikkat!"), text, QMessageBox::Ok);
+    QMessageBox::warning(owner, QCoreApplication::translate("kevo::help::Yardim", "Dikkat!"), text,
+                         QMessageBox::Ok);
 }
 
 void CloseHelpWindows()

@@ -108,7 +108,7 @@ THelpWindow::THelpWindow(std::unique_ptr<platform::ChmArchive> archive, QWidget 
         }
     }
     retranslateUi();
-    resize(960, 680);
+    resize(1040, 720);
 }
 
 THelpWindow::~THelpWindow() = default;
@@ -224,6 +224,13 @@ void THelpWindow::buildUi()
             wbTopic->setSource(url);
         else
             QDesktopServices::openUrl(url);
+    });
+    // Choosing the index or the search puts the cursor where the words are typed.
+    connect(pcNavigation, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1)
+            edtIndex->setFocus();
+        else if (tab == 2)
+            edtSearch->setFocus();
     });
     connect(tvContents, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *item) { openItem(item); });
     connect(tvContents, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { openItem(item); });
