@@ -95,7 +95,7 @@ THelpWindow::THelpWindow(std::unique_ptr<platform::ChmArchive> archive, QWidget 
     // A help window never keeps the program running once the main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
     buildUi();
-    if (isFileOpen()) {
+    if (m_archive->isOpen()) {
         m_home = m_archive->defaultTopic();
         loadContents();
         loadIndex();
@@ -120,7 +120,8 @@ QString THelpWindow::fileName() const
 
 bool THelpWindow::isFileOpen() const
 {
-    return m_archive->isOpen();
+    // A file without a single topic (a damaged one, say) is as good as none.
+    return m_archive->isOpen() && !m_home.isEmpty();
 }
 
 QString THelpWindow::homeTopic() const
@@ -345,7 +346,7 @@ void THelpWindow::buildSearch()
 
 void THelpWindow::goHome()
 {
-    if (!isFileOpen() || m_home.isEmpty())
+    if (!isFileOpen())
         return;
     showTopic(m_home);
 }
@@ -425,7 +426,7 @@ void THelpWindow::updateNavigation()
 {
     actBack->setEnabled(wbTopic->isBackwardAvailable());
     actForward->setEnabled(wbTopic->isForwardAvailable());
-    actHome->setEnabled(isFileOpen() && !m_home.isEmpty());
+    actHome->setEnabled(isFileOpen());
 }
 
 } // namespace kevo::help

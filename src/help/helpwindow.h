@@ -37,6 +37,7 @@ public:
     ~THelpWindow() override;
 
     QString fileName() const;
+    // The file opened and holds topics.
     bool isFileOpen() const;
     // The file's default topic (else its first topic), "/index.html".
     QString homeTopic() const;

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -169,13 +170,32 @@ private Q_SLOTS:
         QCOMPARE(help::helpWindows().size(), 1);
     }
 
-    // A help file that is not there is no error of the program: the viewer says so itself.
-    void missingHelpFile()
+    // A help file that is not there, or not whole, is no error of the program: the viewer
+    // says so in its own window.
+    void unusableHelpFile_data()
     {
-        THelpWindow *w = open(QStringLiteral("/nonexistent/KEVO_Tur.chm"));
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("cut short") << [] {
+            QFile f(helpFile("KEVO_Tur.chm"));
+            return f.open(QIODevice::ReadOnly) ? f.read(3000) : QByteArray();
+        }();
+        QTest::newRow("not a help file") << QByteArray("<html>no</html>");
+    }
+    void unusableHelpFile()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("KEVO_Tur.chm"));
+        if (!content.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        THelpWindow *w = open(file);
         QVERIFY(w);
         QVERIFY(!w->isFileOpen());
-        QVERIFY(w->wbTopic->toPlainText().contains(QStringLiteral("/nonexistent/KEVO_Tur.chm")));
+        QVERIFY(w->wbTopic->toPlainText().contains(file));
         w->actHome->trigger();
         QVERIFY(w->search(QStringLiteral("postala")).isEmpty());
     }
