@@ -1,9 +1,13 @@
 #include "platform/instancelock.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kevo::platform {
 
@@ -17,6 +21,27 @@ QString lockFilePath(const QString &name)
 bool processEnded(qint64 pid)
 {
     return pid > 0 && ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
+}
+
+// The per-user folder under /tmp, used when the session has no runtime folder.
+QString sharedTmpFolder()
+{
+    return QStringLiteral("/tmp/kevo-%1").arg(::getuid());
+}
+
+// Makes the folder of the lock file. The per-user folder under /tmp is shared ground: it must
+// be a real folder of this user that nobody else may write into, or another user could hold
+// or remove this user's lock.
+bool makeFolder(const QString &dir)
+{
+    if (dir != sharedTmpFolder())
+        return QDir().mkpath(dir);
+    const QByteArray path = QFile::encodeName(dir);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+           (info.st_mode & 0077) == 0;
 }
 
 } // namespace
@@ -34,7 +59,10 @@ InstanceLock::~InstanceLock() = default;
 QString InstanceLock::directory()
 {
     const QString dir = qEnvironmentVariable("KEVO_LOCK_DIR");
-    return dir.isEmpty() ? QDir::tempPath() : dir;
+    if (!dir.isEmpty())
+        return dir;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return runtime.isEmpty() ? sharedTmpFolder() : runtime;
 }
 
 bool InstanceLock::tryAcquire()
@@ -42,7 +70,8 @@ bool InstanceLock::tryAcquire()
     m_heldElsewhere = false;
     if (m_file.isLocked())
         return true;
-    QDir().mkpath(QFileInfo(m_fileName).absolutePath());
+    if (!makeFolder(QFileInfo(m_fileName).absolutePath()))
+        return false; // no lock file can be made here at all
     // tryLock removes a lock whose holder has ended before it tries (stale time 0 = only those).
     if (m_file.tryLock(0))
         return true;

@@ -5,8 +5,8 @@
 
 namespace kevo::platform {
 
-// A machine-wide lock that lets only one copy of a program run at a time: a lock file named
-// after the lock, in the temporary folder (or in $KEVO_LOCK_DIR when that is set).
+// A lock that lets only one copy of a program run at a time in the user's session: a lock file
+// named after the lock, in the session's runtime folder (see directory()).
 //
 // The lock file records the holder's process id. A lock left behind by a process that has
 // ended without removing it (a crash, a kill) counts as free and is taken over; a lock of a
@@ -33,7 +33,10 @@ public:
 
     QString fileName() const { return m_fileName; }
 
-    // The folder of the lock files: $KEVO_LOCK_DIR if set and not empty, else the temp folder.
+    // The folder of the lock files: $KEVO_LOCK_DIR if set and not empty (tests give every run
+    // its own), else the session's runtime folder $XDG_RUNTIME_DIR, else the per-user folder
+    // /tmp/kevo-<uid>. The temporary folder ($TMPDIR) plays no part: two copies started with
+    // different temporary folders still find each other.
     static QString directory();
 
 private:

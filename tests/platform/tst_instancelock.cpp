@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 using kevo::platform::InstanceLock;
 
 namespace {
@@ -55,27 +57,57 @@ private Q_SLOTS:
         m_dir.reset();
     }
 
+    // Where the lock lives: never in the temporary folder, which differs between shells.
     void lockFileLocation_data()
     {
-        QTest::addColumn<bool>("setDir");
-        QTest::addColumn<QString>("dir"); // "~" = the test's own folder
-        QTest::newRow("KEVO_LOCK_DIR") << true << "~/locks";
-        QTest::newRow("temp folder") << false << QDir::tempPath();
-        QTest::newRow("empty KEVO_LOCK_DIR: temp folder") << true << QString();
+        QTest::addColumn<QString>("lockDir");    // $KEVO_LOCK_DIR; "~" = the test's own folder
+        QTest::addColumn<QString>("runtimeDir"); // $XDG_RUNTIME_DIR
+        QTest::addColumn<QString>("expected");
+        const QString perUser = QStringLiteral("/tmp/kevo-%1").arg(::getuid());
+        QTest::newRow("KEVO_LOCK_DIR") << "~/locks"
+                                       << "~/run"
+                                       << "~/locks";
+        QTest::newRow("session runtime folder") << QString() << "~/run"
+                                                << "~/run";
+        QTest::newRow("no runtime folder: per user under /tmp") << QString() << QString() << perUser;
     }
     void lockFileLocation()
     {
-        QFETCH(bool, setDir);
-        QFETCH(QString, dir);
-        dir.replace(QLatin1Char('~'), m_dir->path());
-        if (setDir)
-            qputenv("KEVO_LOCK_DIR", dir.toUtf8());
-        else
-            qunsetenv("KEVO_LOCK_DIR");
-        const QString expectedDir = dir.isEmpty() ? QDir::tempPath() : dir;
-        QCOMPARE(InstanceLock::directory(), expectedDir);
-        const InstanceLock lock(lockName);
-        QCOMPARE(lock.fileName(), QDir(expectedDir).filePath(QStringLiteral("DaredavMuteksi.lock")));
+        QFETCH(QString, lockDir);
+        QFETCH(QString, runtimeDir);
+        QFETCH(QString, expected);
+        for (QString *s : {&lockDir, &runtimeDir, &expected})
+            s->replace(QLatin1Char('~'), m_dir->path());
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("KEVO_LOCK_DIR", lockDir.toUtf8());
+        qputenv("XDG_RUNTIME_DIR", runtimeDir.toUtf8());
+        for (const QString &tmp :
+             {m_dir->filePath(QStringLiteral("tmp1")), m_dir->filePath(QStringLiteral("tmp2"))}) {
+            qputenv("TMPDIR", tmp.toUtf8());
+            QCOMPARE(InstanceLock::directory(), expected);
+            QCOMPARE(InstanceLock(lockName).fileName(),
+                     QDir(expected).filePath(QStringLiteral("DaredavMuteksi.lock")));
+        }
+        qunsetenv("TMPDIR");
+        qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+    }
+
+    // Two copies started from shells with different temporary folders: the second stops.
+    void differentTemporaryFoldersShareTheLock()
+    {
+        const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("KEVO_LOCK_DIR");
+        qputenv("XDG_RUNTIME_DIR", m_dir->filePath(QStringLiteral("run")).toUtf8());
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("run"))));
+        qputenv("TMPDIR", m_dir->filePath(QStringLiteral("tmp1")).toUtf8());
+        std::unique_ptr<QProcess> holder = startHolder();
+        QVERIFY(holder);
+        qputenv("TMPDIR", m_dir->filePath(QStringLiteral("tmp2")).toUtf8());
+        QCOMPARE(probeOnce(), QStringLiteral("held-elsewhere"));
+        holder->kill();
+        QVERIFY(holder->waitForFinished(30000));
+        qunsetenv("TMPDIR");
+        qputenv("XDG_RUNTIME_DIR", runtimeBefore);
     }
 
     // The lock as this process finds it, whatever the state its last holder left it in.
