@@ -10,8 +10,9 @@ class MainWindowLink {
 public:
     virtual ~MainWindowLink() = default;
 
-    // Makes the named control the window's active control. Throws db::DatabaseError when
-    // the control cannot take the focus (its page is not showing, or it is disabled).
+    // Makes the named control the window's active control. A window may pass over a control
+    // that cannot take the focus (its page is not showing, or it is disabled); a failure it
+    // throws drops the new record.
     virtual void focusControl(const QString &name) = 0;
     virtual bool isControlChecked(const QString &name) const = 0;
     virtual void setControlCaption(const QString &name, const QString &caption) = 0;

@@ -227,9 +227,12 @@ void TfrmMain::runCommand(const QString &name)
 
 void TfrmMain::focusControl(const QString &name)
 {
+    // A control that cannot take the focus now (its page is not showing, or it is disabled)
+    // is passed over: the new record stays in insertion and whatever moved away from its page
+    // (a tab, a sub-page button, a page command) goes on.
     QWidget *w = control(name);
     if (!w || !w->isEnabled() || !w->isVisibleTo(this) || (isVisible() && !w->isVisible()))
-        throw db::DatabaseError(tr("Devre dışı ya da görünmeyen bir pencereye odaklanılamaz: %1").arg(name));
+        return;
     w->setFocus(Qt::OtherFocusReason);
 }
 

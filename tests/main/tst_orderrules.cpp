@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -381,6 +382,53 @@ private Q_SLOTS:
         press(Qt::Key_F9);
         QVERIFY(m().tbSipAraB->isEmpty());
         QCOMPARE(stored("SELECT COUNT(*) FROM SipAra WHERE SipNo = 2").toInt(), 0);
+    }
+
+    // Leaving a pages field by changing the page runs its rule; a new assignment whose first
+    // field is no longer showing stays in insertion, and the page change goes on unhindered.
+    void leavingAPagesFieldByChangingThePage_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("subPage");
+        for (const char *field : {"EditSCikanIs", "DBEdit1"}) {
+            const QString name = QString::fromLatin1(field);
+            QTest::addRow("%s, tab click", field) << name << "tab" << 3 << 0;
+            QTest::addRow("%s, sub-page button", field) << name << "sub-page" << 0 << 2;
+            QTest::addRow("%s, Ctrl+T", field) << name << "shortcut" << 3 << 0;
+        }
+    }
+    void leavingAPagesFieldByChangingThePage()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, way);
+        QFETCH(int, page);
+        QFETCH(int, subPage);
+        gotoOrder(2); // 12.5 x 8 pages, total 90, no assignments
+        const bool assignment = field == "DBEdit1";
+        if (assignment)
+            press(Qt::Key_G, Qt::ControlModifier);
+        focusOn(field);
+        if (way == "tab") {
+            QTabBar *bar = w().pcMain->tabBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+        } else if (way == "sub-page") {
+            QTest::mouseClick(w().SipAlt->pageButton(subPage), Qt::LeftButton);
+        } else {
+            press(Qt::Key_T, Qt::ControlModifier);
+        }
+        QCOMPARE(w().currentPage(), std::make_pair(page, subPage));
+        QCOMPARE(w().routedSource(), page == 3 ? m().dsTer : m().dsSipDos);
+        QCOMPARE(f->messages, QStringList());
+        if (assignment) {
+            QCOMPARE(m().tbSipAraB->state(), db::DatasetState::Insert);
+            QCOMPARE(m().tbSipAraB->fieldByName("SipNo")->asInteger(), 2);
+            QCOMPARE(value(m().tbSipAraB, "SipTerTop"), QVariant(0.0));
+        } else {
+            QCOMPARE(orders()->state(), db::DatasetState::Edit);
+            QCOMPARE(total(), 100.0);
+        }
     }
 
     // --- sending and discarding the held order changes
