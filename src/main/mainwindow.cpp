@@ -282,6 +282,9 @@ void TfrmMain::FormCreate()
     pcMain->setCurrentIndex(0);
     pcMain->blockSignals(false);
     SipAlt->setCurrentIndex(0);
+    // The window opens with the keyboard on the orders' sub-pages: the arrow keys choose one,
+    // Tab moves into its fields.
+    SipAlt->setFocus(Qt::OtherFocusReason);
     Timer1->start();
 }
 

@@ -191,6 +191,7 @@ void PageSet::build(const PageDef &def)
     detail->setObjectName(def.detailName);
     detail->setWidgetResizable(true);
     detail->setFrameShape(QFrame::NoFrame);
+    detail->setFocusPolicy(Qt::NoFocus); // Tab goes from the sub-pages straight into the fields
     auto *inner = new QWidget(detail);
     auto *innerLayout = new QHBoxLayout(inner);
     innerLayout->setContentsMargins(6, 6, 6, 6);

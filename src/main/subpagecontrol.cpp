@@ -2,11 +2,45 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QStackedWidget>
+#include <QStyleOptionFocusRect>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kevo::main {
+
+namespace {
+
+// A sub-page button: flat, no focus of its own; it shows the focus of its control while it
+// stands for the current sub-page.
+class SubPageButton : public QToolButton {
+public:
+    SubPageButton(QWidget *control)
+        : QToolButton(control)
+        , m_control(control)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QToolButton::paintEvent(event);
+        if (!isChecked() || !m_control->hasFocus())
+            return;
+        QPainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+
+private:
+    QWidget *m_control;
+};
+
+} // namespace
 
 SubPageControl::SubPageControl(QWidget *parent)
     : QWidget(parent)
@@ -24,6 +58,7 @@ SubPageControl::SubPageControl(QWidget *parent)
     layout->addWidget(m_stack, 1);
     m_buttons->setExclusive(true);
     connect(m_buttons, &QButtonGroup::idClicked, this, &SubPageControl::userClicked);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 QWidget *SubPageControl::addPage(const QString &name, const QString &caption)
@@ -31,7 +66,7 @@ QWidget *SubPageControl::addPage(const QString &name, const QString &caption)
     auto *page = new QWidget(m_stack);
     page->setObjectName(name);
     const int index = m_stack->addWidget(page);
-    auto *button = new QToolButton(this);
+    auto *button = new SubPageButton(this);
     button->setObjectName(name + QStringLiteral("Button"));
     button->setText(caption);
     button->setCheckable(true);
@@ -61,6 +96,8 @@ void SubPageControl::setCurrentIndex(int index)
         return;
     m_stack->setCurrentIndex(index);
     m_buttons->button(index)->setChecked(true);
+    if (hasFocus())
+        update();
 }
 
 QWidget *SubPageControl::page(int index) const
@@ -83,8 +120,48 @@ void SubPageControl::userClicked(int index)
 {
     if (index == m_stack->currentIndex())
         return;
-    m_stack->setCurrentIndex(index);
+    setCurrentIndex(index);
     Q_EMIT changed();
+}
+
+void SubPageControl::keyPressEvent(QKeyEvent *event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 1;
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int next = currentIndex() + step;
+    if (next >= 0 && next < count())
+        userClicked(next); // the first and the last sub-page are the ends: no wrapping
+    event->accept();
+}
+
+void SubPageControl::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (QToolButton *b = pageButton(currentIndex()))
+        b->update();
+}
+
+void SubPageControl::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (QToolButton *b = pageButton(currentIndex()))
+        b->update();
 }
 
 } // namespace kevo::main

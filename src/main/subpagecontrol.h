@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class QButtonGroup;
+class QKeyEvent;
+class QFocusEvent;
 class QHBoxLayout;
 class QStackedWidget;
 class QToolButton;
@@ -10,7 +12,9 @@ class QToolButton;
 namespace kevo::main {
 
 // A page control inside a page: its sub-pages are chosen with a row of flat buttons instead
-// of tabs. Only a user's click announces a change; setting the sub-page from code is silent.
+// of tabs. The control takes the keyboard focus, shown on the button of the current sub-page,
+// and the arrow keys move between its sub-pages. Only the user's choice (a click or an arrow
+// key) announces a change; setting the sub-page from code is silent.
 class SubPageControl : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +32,11 @@ public:
 Q_SIGNALS:
     // The user chose another sub-page.
     void changed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void userClicked(int index);
