@@ -1,9 +1,14 @@
 // The translators page: the translators, their language pairs and prices, their work and
 // fees (display only), and the translators of each language (display only).
 #include "data/verimod.h"
+#include "dbctrls/dbtext.h"
+#include "dbctrls/formpage.h"
+#include "dbctrls/hint.h"
 #include "main/mainwindow.h"
 #include "main/pageset.h"
 #include "main/pagetext.h"
+
+#include <QLabel>
 
 namespace kevo::main {
 
@@ -21,7 +26,8 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
     translators.rows = [&m] {
         auto *ds = m.dsTer;
         return QList<FormRow>{
-            FormRow::edit(t("Tercuman Kodu"), n("EditTercumanKodu"), ds, n("TercumanKodu"), RowFlag::Disabled),
+            FormRow::edit(t("Tercuman Kodu"), n("EditTercumanKodu"), ds, n("TercumanKodu"),
+                          RowFlag::Disabled),
             FormRow::edit(t("Adı Soyadı"), n("EditTAdiSoyadi"), ds, n("TAdiSoyadi")),
             FormRow::edit(t("Adresi"), n("EditTAdresi"), ds, n("TAdresi")),
             FormRow::edit(t("Telefon No"), n("EditTTelefonNo"), ds, n("TTelefonNo")),
@@ -56,8 +62,10 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
         return QList<FormRow>{
             FormRow::edit(t("Sıra No"), n("EditDilTerAraNo"), ds, n("DilTerAraNo"), RowFlag::Disabled),
             FormRow::edit(t("Tercüman"), n("EditDTerCNo"), ds, n("DTerCName"), RowFlag::Disabled),
-            FormRow::lookup(t("Kaynak Dili"), n("dblcbDDil"), ds, n("DDil"), {m.dsDilforLk, n("DilSıraNo"), n("Dil")}),
-            FormRow::lookup(t("Hedef Dili"), n("dblcbDHDil"), ds, n("DHDil"), {m.dsDilforLk, n("DilSıraNo"), n("Dil")}),
+            FormRow::lookup(t("Kaynak Dili"), n("dblcbDDil"), ds, n("DDil"),
+                            {m.dsDilforLk, n("DilSıraNo"), n("Dil")}),
+            FormRow::lookup(t("Hedef Dili"), n("dblcbDHDil"), ds, n("DHDil"),
+                            {m.dsDilforLk, n("DilSıraNo"), n("Dil")}),
             FormRow::edit(t("Birim Fiyat"), n("EditDBirimFiyat"), ds, n("DBirimFiyat")),
             FormRow::edit(t("Kapasite"), n("EditDKapasite"), ds, n("DKapasite")),
         };
@@ -83,8 +91,8 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
         return QList<FormRow>{
             FormRow::edit(t("Sıra Numarası"), n("DBEdit17"), ds, n("SiraNo"), off),
             FormRow::edit(t("Sipariş No"), n("DBEdit20"), ds, n("SipNo"), off),
-            FormRow::lookup(t("Siparişte Görevlendirilen Tercümanlar"), n("DBLookupComboBox4"), ds, n("SipTer"),
-                            {m.dsTer2, n("TercumanKodu"), n("TAdiSoyadi")}, off),
+            FormRow::lookup(t("Siparişte Görevlendirilen Tercümanlar"), n("DBLookupComboBox4"), ds,
+                            n("SipTer"), {m.dsTer2, n("TercumanKodu"), n("TAdiSoyadi")}, off),
             FormRow::edit(t("Tercümana Gönderildiği Tarih"), n("DBEdit21"), ds, n("SipAGon"), off),
             FormRow::edit(t("Tercümandan Alındığı Tarih"), n("DBEdit22"), ds, n("SipAAlinma"), off),
             FormRow::lookup(t("Kaynak Dili (yani ücreti) seç"), n("DBLookupComboBox5"), ds, n("SipADil"),
@@ -94,9 +102,12 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
             FormRow::edit(t("Çıkan Sayfa"), n("DBEdit18"), ds, n("SipCikSa"), off),
             FormRow::edit(t("Toplam ücret"), n("DBEdit19"), ds, n("SipTerTop"), off),
             FormRow::edit(t("Dosya Adı"), n("DBEdit12"), ds, n("SipDosNoName"), off),
-            FormRow::text(t("Toplam tercüman sipariş"), n("DBText3"), m.dsSipTerHes, n("TERCTOPLAM"))
-                .withHint(t("Toplam tercüman sipariş!...")),
+            FormRow::text(t("Toplam tercüman sipariş"), n("DBText3"), m.dsSipTerHes, n("TERCTOPLAM")),
         };
+    };
+    // The hint belongs to the total's label, not to the total.
+    work.texts = [](dbctrls::FormPage *page) {
+        dbctrls::setHint(page->labelOf(n("DBText3")), t("Toplam tercüman sipariş!..."));
     };
     work.gridName = n("DBGrid9");
     work.gridSource = m.dsSipAraD;
@@ -125,7 +136,8 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
             FormRow::edit(t("Dil"), n("DBEdit24"), ds, n("Dil"), off),
             FormRow::edit(t("Fiyatı"), n("DBEdit25"), ds, n("DUcret"), off),
             FormRow::grid({}, n("DBGrid10"), ds,
-                          {{n("DilSıraNo"), t("Sıra No")}, {n("Dil"), t("Dil")}, {n("DUcret"), t("Ücreti")}}, off),
+                          {{n("DilSıraNo"), t("Sıra No")}, {n("Dil"), t("Dil")}, {n("DUcret"), t("Ücreti")}},
+                          off),
         };
     };
     byLanguage.rightRows = [&m] {
@@ -142,6 +154,13 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
                            {n("DBirimFiyat"), t("Birim Fiyatı")},
                            {n("DKapasite"), t("Kapasite")}}),
         };
+    };
+    // Display only: the labels are greyed like their fields.
+    byLanguage.finish = [](dbctrls::FormPage *page) {
+        for (QLabel *label : page->parentWidget()->findChildren<QLabel *>()) {
+            if (!qobject_cast<dbctrls::DBText *>(label))
+                label->setEnabled(false);
+        }
     };
     return {translators, pairs, work, byLanguage};
 }

@@ -4,8 +4,8 @@
 
 #include <QHash>
 #include <QObject>
-#include <QSet>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 
@@ -37,6 +37,9 @@ struct PageDef {
     bool gridEditable = false;
     bool displayOnly = false; // a click on the detail area asks to jump to the editable page
     std::function<void(dbctrls::FormPage *)> finish; // what the table cannot say
+    // Texts the table cannot carry, in the current language: after the build and after every
+    // change of language.
+    std::function<void(dbctrls::FormPage *)> texts;
 };
 
 // Makes the plain button `name` of a page run `command` when clicked.

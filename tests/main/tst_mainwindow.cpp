@@ -8,10 +8,12 @@
 #include "dbctrls/dblookupcombobox.h"
 #include "dbctrls/dbmemo.h"
 #include "dbctrls/dbtext.h"
+#include "dbctrls/hint.h"
 #include "main/subpagecontrol.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
@@ -415,6 +417,23 @@ private Q_SLOTS:
         QVERIFY(f->window().findChild<dbctrls::DBGrid *>("dbdDilTerA")->isEditable());
         QVERIFY(f->window().findChild<dbctrls::DBGrid *>("dbgrdTerDur")->isEditable());
         QVERIFY(!f->window().findChild<dbctrls::DBGrid *>("dbgrMus")->isEditable());
+
+        // The languages view greys its labels like its fields.
+        const auto labels = f->window().findChild<QWidget *>("ScrollBox16")->findChildren<QLabel *>();
+        QCOMPARE(labels.size(), 5);
+        for (QLabel *label : labels)
+            QVERIFY2(!label->isEnabled(), qPrintable(label->text()));
+        // The translator's fee total carries its hint on its label.
+        auto *total = f->window().findChild<QLabel *>("DBText3");
+        QLabel *totalLabel = nullptr;
+        for (QLabel *label : f->window().findChildren<QLabel *>()) {
+            if (label->buddy() == total)
+                totalLabel = label;
+        }
+        QVERIFY(totalLabel);
+        QCOMPARE(totalLabel->text(), "Toplam tercüman sipariş");
+        QCOMPARE(dbctrls::hintOf(totalLabel), "Toplam tercüman sipariş!...");
+        QCOMPARE(dbctrls::hintOf(total), QString());
     }
 
     void enterMovesOnFromTheLastFieldAndTheNotes()
