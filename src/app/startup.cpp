@@ -6,6 +6,7 @@
 #include "dbctrls/errorreporter.h"
 #include "dbctrls/hinttracker.h"
 #include "help/helpcommand.h"
+#include "i18n/qttranslations.h"
 #include "main/bulvelocate.h"
 #include "main/dlga.h"
 #include "main/mainwindow.h"
@@ -31,7 +32,7 @@ void create(const std::function<void()> &creation)
 
 } // namespace
 
-int runApplication(QApplication &app)
+void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("kevo"));
     QApplication::setApplicationDisplayName(QStringLiteral("KEVO (Kevolant)"));
@@ -41,7 +42,12 @@ int runApplication(QApplication &app)
     // A machine with no locale configured gets the office's own: Turkish formats.
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // The built-in interface is Turkish: so are Qt's own buttons and dialogs.
+    i18n::installQtTranslations(QStringLiteral("tr"));
+}
 
+bool createWindows()
+{
     create([] {
         main::frmMain = new main::TfrmMain;
         main::frmMain->externalCommands.insert(QStringLiteral("Yardim"),
@@ -78,8 +84,13 @@ int runApplication(QApplication &app)
             data::VeriMod, [] { return main::frmMain->currentPage(); }, main::frmMain);
     });
     // The report forms and the wizards come here, in their order, as they are built.
+    return main::frmMain != nullptr;
+}
 
-    if (!main::frmMain)
+int runApplication(QApplication &app)
+{
+    setUpApplication();
+    if (!createWindows())
         return 0;
     main::frmMain->show();
     app.exec();
