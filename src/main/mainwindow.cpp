@@ -6,6 +6,7 @@
 #include "dbctrls/enterkeyfilter.h"
 #include "dbctrls/errorreporter.h"
 #include "dbctrls/hint.h"
+#include "main/clockformat.h"
 #include "main/pageset.h"
 #include "main/subpagecontrol.h"
 
@@ -88,7 +89,9 @@ void TfrmMain::buildFrame()
 
     pnMainLeft = new QWidget(central);
     pnMainLeft->setObjectName(QStringLiteral("pnMainLeft"));
-    pnMainLeft->setFixedWidth(120);
+    // 120 pixels at least; wider when its texts need it.
+    pnMainLeft->setMinimumWidth(120);
+    pnMainLeft->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto *left = new QVBoxLayout(pnMainLeft);
     left->setContentsMargins(6, 6, 6, 6);
     bibtnGuncelle = new QPushButton(pnMainLeft);
@@ -116,8 +119,6 @@ void TfrmMain::buildFrame()
     };
     pair(m_labelTarih, Label116, "Label116");
     pair(m_labelSaat, Label117, "Label117");
-    for (QLabel *value : {Label116, Label117})
-        value->setMinimumWidth(1); // a long time format may be cut, never widen the panel
     left->addSpacing(12);
     m_labelToplam = new QLabel(pnMainLeft);
     left->addWidget(m_labelToplam);
@@ -177,6 +178,16 @@ void TfrmMain::retranslateUi()
     m_labelTarih->setText(tr("Tarih :"));
     m_labelSaat->setText(tr("Saat :"));
     m_labelToplam->setText(tr("Toplam Sipariş"));
+    // The clock keeps the room of its widest text, so that the panel does not twitch with it.
+    const QLocale locale;
+    const QFontMetrics metrics = Label116->fontMetrics();
+    Label116->setMinimumWidth(
+        metrics.horizontalAdvance(locale.toString(QDate(2000, 12, 28), QLocale::ShortFormat)));
+    int clockWidth = 0;
+    for (const QTime &time : {QTime(23, 58, 58), QTime(11, 58, 58)})
+        clockWidth =
+            std::max(clockWidth, metrics.horizontalAdvance(locale.toString(time, clockTimeFormat(locale))));
+    Label117->setMinimumWidth(clockWidth);
     m_helpNote->setText(tr("Yardım için") + QLatin1Char('\n') + tr("(Ctrl-H)'a basın"));
     m_pages->retranslate();
 }
@@ -311,7 +322,7 @@ void TfrmMain::Timer1Timer()
 {
     const QLocale locale;
     Label116->setText(locale.toString(QDate::currentDate(), QLocale::ShortFormat));
-    Label117->setText(locale.toString(QTime::currentTime(), QLocale::LongFormat));
+    Label117->setText(locale.toString(QTime::currentTime(), clockTimeFormat(locale)));
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

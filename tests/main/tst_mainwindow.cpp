@@ -9,6 +9,7 @@
 #include "dbctrls/dbmemo.h"
 #include "dbctrls/dbtext.h"
 #include "dbctrls/hint.h"
+#include "main/clockformat.h"
 #include "main/subpagecontrol.h"
 
 #include <QAction>
@@ -470,7 +471,37 @@ private Q_SLOTS:
     void clockWritesDateAndTime()
     {
         QTRY_VERIFY_WITH_TIMEOUT(!f->window().Label116->text().isEmpty(), 2500);
-        QVERIFY(!f->window().Label117->text().isEmpty());
+        const QLocale locale;
+        QVERIFY(locale.toDate(f->window().Label116->text(), QLocale::ShortFormat).isValid());
+        QVERIFY(locale.toTime(f->window().Label117->text(), main::clockTimeFormat(locale)).isValid());
+    }
+
+    // The clock shows the locale's hours, minutes and seconds, never the time zone.
+    void clockFormat_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("shown"); // at 20:03:39
+        QTest::newRow("Turkish") << "tr_TR"
+                                 << "20:03:39";
+        QTest::newRow("English (US)") << "en_US"
+                                      << "8:03:39 PM";
+        QTest::newRow("German") << "de_DE"
+                                << "20:03:39";
+        QTest::newRow("Spanish, zone in brackets") << "es_ES"
+                                                   << "20:03:39";
+        QTest::newRow("Chinese, zone first") << "zh_CN"
+                                             << "20:03:39";
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "20時03分39秒";
+        QTest::newRow("C") << "C"
+                           << "20:03:39";
+    }
+    void clockFormat()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, shown);
+        const QLocale l(locale);
+        QCOMPARE(l.toString(QTime(20, 3, 39), main::clockTimeFormat(l)), shown);
     }
 };
 
