@@ -3,6 +3,7 @@
 #include "data/verimod.h"
 #include "dbctrls/errorreporter.h"
 #include "dbctrls/hint.h"
+#include "main/buttonsize.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace kevo::main {
 
@@ -22,24 +24,28 @@ TBulVeLocate::TBulVeLocate(data::TVeriMod *module, PageProbe probe, QWidget *par
     , m_probe(std::move(probe))
 {
     setObjectName(QStringLiteral("BulVeLocate"));
-    setFixedSize(313, 214);
+    // A fixed border, 313 x 214: a framed bevel of 297 x 161 holding the label and the text box,
+    // and "Kapat" (75 x 25) centred under it. Each grows only when its text needs it.
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(8, 8, 8, 9);
+    layout->setSpacing(11);
     m_bevel = new QFrame(this);
     m_bevel->setObjectName(QStringLiteral("Bevel1"));
     m_bevel->setFrameShape(QFrame::Box);
     m_bevel->setFrameShadow(QFrame::Sunken);
-    m_bevel->setGeometry(8, 8, 297, 161);
+    m_bevel->setMinimumSize(297, 161);
+    layout->addWidget(m_bevel);
 
     CancelBtn = new QPushButton(this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(119, 180, 75, 25);
     CancelBtn->setAutoDefault(true);
+    layout->addWidget(CancelBtn, 0, Qt::AlignHCenter);
 
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("Label1"));
-    m_label->setGeometry(40, 50, 230, 17);
     edtBul = new QLineEdit(this);
     edtBul->setObjectName(QStringLiteral("edtBul"));
-    edtBul->setGeometry(40, 72, 121, 23);
     m_label->setBuddy(edtBul);
 
     // "Kapat" first, then the text box.
@@ -60,6 +66,13 @@ void TBulVeLocate::retranslateUi()
     dbctrls::setHint(m_label, tr("Bulunacak metin"));
     dbctrls::setHint(edtBul, tr("Buraya bulunacak kelimeyi girin"));
     CancelBtn->setText(tr("Kapat"));
+    fitButton(CancelBtn, QSize(75, 25));
+    // The label (230 x 17 at least) and, under it, the text box (121 wide) on the bevel.
+    const QSize label = m_label->sizeHint().expandedTo(QSize(230, 17));
+    m_label->setGeometry(40, 50, label.width(), label.height());
+    edtBul->setGeometry(40, 50 + label.height() + 5, 121, 23);
+    m_bevel->setMinimumSize(QSize(297, 161).expandedTo(QSize(label.width() + 64, 0)));
+    layout()->activate();
 }
 
 void TBulVeLocate::showEvent(QShowEvent *event)

@@ -1,7 +1,10 @@
 #include "main/okbottomdlg.h"
 
+#include "main/buttonsize.h"
+
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,24 +17,37 @@ TOKBottomDlg::TOKBottomDlg(QWidget *parent)
     : RememberingDialog(parent)
 {
     setObjectName(QStringLiteral("OKBottomDlg"));
-    setFixedSize(313, 152);
+    // A fixed border, 313 x 152: a framed bevel of 297 x 81 holding the question and, under it,
+    // two 75 x 25 buttons centred side by side. Each grows only when its text needs it.
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(8, 8, 8, 17);
+    layout->setSpacing(21);
     m_bevel = new QFrame(this);
     m_bevel->setObjectName(QStringLiteral("Bevel1"));
     m_bevel->setFrameShape(QFrame::Box);
     m_bevel->setFrameShadow(QFrame::Sunken);
-    m_bevel->setGeometry(8, 8, 297, 81);
+    m_bevel->setMinimumSize(297, 81);
+    auto *inside = new QVBoxLayout(m_bevel);
+    inside->setContentsMargins(4, 4, 4, 4);
     m_text = new QLabel(m_bevel);
     m_text->setObjectName(QStringLiteral("Label1"));
     m_text->setAlignment(Qt::AlignCenter);
-    m_text->setGeometry(4, 4, 289, 73);
+    inside->addWidget(m_text);
+    layout->addWidget(m_bevel);
 
     OKBtn = new QPushButton(this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(79, 110, 75, 25);
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton(this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(159, 110, 75, 25);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(5);
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     connect(OKBtn, &QPushButton::clicked, this, &TOKBottomDlg::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TOKBottomDlg::CancelBtnClick);
     setFirstFocus(OKBtn);
@@ -44,6 +60,9 @@ void TOKBottomDlg::retranslateUi()
     m_text->setText(tr("Verileri kalıcı olarak kaydetmek istiyor musunuz?"));
     OKBtn->setText(tr("EVET"));
     CancelBtn->setText(tr("HAYIR"));
+    for (QPushButton *button : {OKBtn, CancelBtn})
+        fitButton(button, QSize(75, 25));
+    layout()->activate();
 }
 
 void TOKBottomDlg::changeEvent(QEvent *event)

@@ -65,8 +65,15 @@ void TfrmMain::connectRules()
                 ScrollBox16Click();
         });
     };
-    if (!OpenDialog1)
-        OpenDialog1 = [this] { return QFileDialog::getOpenFileName(this); };
+    if (!OpenDialog1) {
+        OpenDialog1 = [this] {
+            // No filter, no starting folder; room enough to read the names and dates.
+            QFileDialog dialog(this);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 480)));
+            return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        };
+    }
 }
 
 void TfrmMain::PostalaExecute()

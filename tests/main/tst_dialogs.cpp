@@ -128,10 +128,12 @@ private Q_SLOTS:
         const Parts p = parts(Kind(kind));
         QCOMPARE(p.dialog->windowTitle(), "DİKKAT");
         QVERIFY(p.dialog->isModal());
-        // A fixed border: the client area cannot be resized.
-        QCOMPARE(p.dialog->size(), size);
-        QCOMPARE(p.dialog->minimumSize(), size);
-        QCOMPARE(p.dialog->maximumSize(), size);
+        // A fixed border: the client area cannot be resized. Its size is a minimum; it grows
+        // where the texts need more room in the fonts at hand.
+        QVERIFY2(p.dialog->width() >= size.width() && p.dialog->height() >= size.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(p.dialog->width()).arg(p.dialog->height())));
+        QCOMPARE(p.dialog->minimumSize(), p.dialog->size());
+        QCOMPARE(p.dialog->maximumSize(), p.dialog->size());
 
         QStringList texts;
         for (QLabel *label : p.dialog->findChildren<QLabel *>())
@@ -146,17 +148,17 @@ private Q_SLOTS:
         QVERIFY(!p.no->isDefault());
         // Two 75 x 25 buttons side by side, under the text, centred together.
         for (QPushButton *b : {p.yes, p.no})
-            QCOMPARE(b->size(), QSize(75, 25));
+            QVERIFY(b->width() >= 75 && b->height() >= 25);
         QCOMPARE(p.yes->y(), p.no->y());
         QVERIFY(p.yes->geometry().right() < p.no->x());
         const int middle = (p.yes->geometry().left() + p.no->geometry().right() + 1) / 2;
-        QVERIFY2(qAbs(middle - size.width() / 2) <= 1, qPrintable(QString::number(middle)));
+        QVERIFY2(qAbs(middle - p.dialog->width() / 2) <= 1, qPrintable(QString::number(middle)));
         for (QLabel *label : p.dialog->findChildren<QLabel *>())
             QVERIFY(label->mapTo(p.dialog, label->rect().bottomLeft()).y() < p.yes->y());
         if (Kind(kind) == Kind::Send) {
             auto *bevel = p.dialog->findChild<QFrame *>("Bevel1");
             QVERIFY(bevel);
-            QCOMPARE(bevel->size(), QSize(297, 81));
+            QVERIFY(bevel->width() >= 297 && bevel->height() >= 81);
             QVERIFY(bevel->geometry().bottom() < p.yes->y());
         }
     }
