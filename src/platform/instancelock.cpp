@@ -30,8 +30,8 @@ QString sharedTmpFolder()
 }
 
 // Makes the folder of the lock file. The per-user folder under /tmp is shared ground: it must
-// be a real folder of this user that nobody else may write into, or another user could hold
-// or remove this user's lock.
+// be a real folder of this user (not a link), closed to everybody else, or another user could
+// hold or remove this user's lock.
 bool makeFolder(const QString &dir)
 {
     if (dir != sharedTmpFolder())
@@ -40,8 +40,9 @@ bool makeFolder(const QString &dir)
     if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return false;
     struct stat info {};
-    return ::lstat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
-           (info.st_mode & 0077) == 0;
+    if (::lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid())
+        return false;
+    return (info.st_mode & 0077) == 0 || ::chmod(path.constData(), 0700) == 0;
 }
 
 } // namespace
