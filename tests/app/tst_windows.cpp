@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -155,6 +156,20 @@ bool isWindowOfItsOwn(const QWidget *w)
     return w->windowType() == Qt::Window || w->windowType() == Qt::Dialog;
 }
 
+// A window showing besides the main window (and `besides`), modal ones first; none: null.
+QWidget *openedWindow(const QWidget *besides = nullptr)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != besides)
+        return modal;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w != main::frmMain && w != besides && w->isVisible() && isWindowOfItsOwn(w) &&
+            !w->windowFlags().testFlag(Qt::Popup))
+            return w;
+    }
+    return nullptr;
+}
+
 // Closes a window the way its user says no.
 void dismiss(QWidget *window)
 {
@@ -170,40 +185,51 @@ void dismiss(QWidget *window)
     }
 }
 
-// Checks every modal window as it opens (the start-up screen, questions, wizards, dialogs),
-// then closes it.
-class ModalWatcher : public QObject {
+// Checks every window other than the main window as it opens (the start-up screen, questions,
+// wizards, dialogs, a preview or help window running its own loop), then closes it.
+class WindowWatcher : public QObject {
 public:
-    explicit ModalWatcher(QStringList &cuts)
+    explicit WindowWatcher(QStringList &cuts)
         : m_cuts(cuts)
     {
         m_timer.setInterval(20);
-        connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::look);
+        connect(&m_timer, &QTimer::timeout, this, &WindowWatcher::look);
         m_timer.start();
     }
-    QStringList seen;    // the titles of the modal windows checked
+    QStringList seen;    // the titles of the windows checked
     QStringList buttons; // the buttons of the message boxes among them
-    void pause(bool paused) { paused ? m_timer.stop() : m_timer.start(); }
+    // A window the test checks itself: left alone while it shows.
+    QPointer<QWidget> besides;
 
 private:
     void look()
     {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || m_busy)
+        QWidget *window = openedWindow(besides);
+        if (!window || !window->isVisible() || m_busy)
             return;
         m_busy = true;
-        seen << modal->windowTitle();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            for (QAbstractButton *b : box->buttons())
-                buttons << b->text();
+        if (m_tries[window]++ == 0) {
+            seen << window->windowTitle();
+            if (auto *box = qobject_cast<QMessageBox *>(window)) {
+                for (QAbstractButton *b : box->buttons())
+                    buttons << b->text();
+            }
+            m_cuts << cutTextsOnEveryPage(window);
         }
-        m_cuts << cutTextsOnEveryPage(modal);
-        dismiss(modal);
+        if (m_tries[window] > 5) {
+            m_cuts << QStringLiteral("%1 does not close when told no").arg(describe(window));
+            window->hide();
+        } else {
+            dismiss(window);
+        }
+        if (!window->isVisible())
+            m_tries.remove(window);
         m_busy = false;
     }
 
     QStringList &m_cuts;
     QTimer m_timer;
+    QHash<QWidget *, int> m_tries;
     bool m_busy = false;
 };
 
@@ -236,7 +262,7 @@ private Q_SLOTS:
     void everyTextIsWhole()
     {
         QStringList cuts;
-        ModalWatcher watcher(cuts);
+        WindowWatcher watcher(cuts);
         app::setUpApplication();
         QVERIFY(app::createWindows()); // the start-up screen is checked as it shows
         QVERIFY(watcher.seen.size() >= 1);
@@ -247,24 +273,22 @@ private Q_SLOTS:
 
         // Every window start-up made, hidden ones shown for the while (and checked here, not
         // by the watcher, though they be modal).
-        watcher.pause(true);
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (!isWindowOfItsOwn(w) || w->windowFlags().testFlag(Qt::Popup))
                 continue;
             const bool hidden = !w->isVisible();
+            watcher.besides = w;
             if (hidden) {
                 w->show();
-                if (!QTest::qWaitForWindowExposed(w))
-                    continue;
+                QVERIFY2(QTest::qWaitForWindowExposed(w), qPrintable(describe(w)));
             }
             cuts << cutTextsOnEveryPage(w);
             if (hidden)
                 w->hide();
+            watcher.besides = nullptr;
         }
-        watcher.pause(false);
 
-        // Every window and message a command opens: the watcher checks and closes the modal
-        // ones, the others are checked here.
+        // Every window and message a command opens, checked and closed by the watcher.
         const QSet<QString> leftOut{QStringLiteral("Cik"), QStringLiteral("Lisans"),
                                     QStringLiteral("DilDegistir"), QStringLiteral("DilDegistirE")};
         int opened = 0;
@@ -273,22 +297,15 @@ private Q_SLOTS:
                 continue;
             const int modalsBefore = watcher.seen.size();
             command->trigger();
-            settle();
+            QTRY_VERIFY2(!openedWindow(), qPrintable(command->objectName())); // checked and closed
             opened += watcher.seen.size() - modalsBefore;
-            for (QWidget *w : QApplication::topLevelWidgets()) {
-                if (w == window || !w->isVisible() || !isWindowOfItsOwn(w) ||
-                    w->windowFlags().testFlag(Qt::Popup))
-                    continue;
-                cuts << cutTextsOnEveryPage(w);
-                dismiss(w);
-                ++opened;
-            }
         }
         // A refusal of the data module: a "Dikkat!" box with the longest message the program has.
         window->showAttention(
             QStringLiteral("Sipariş Formunda veritabanına gönderilmemiş durumda güncellemeleriniz var!\n\r"
                            "Burada veri girmek ve veritabına kaydetmek için, önce bu verileri veritabanına "
                            "gönderin (F12)"));
+        QTRY_VERIFY(!openedWindow());
         QVERIFY2(opened >= 3, qPrintable(watcher.seen.join(QStringLiteral(", "))));
         QVERIFY2(watcher.seen.contains(QStringLiteral("Dikkat!")),
                  qPrintable(watcher.seen.join(QStringLiteral(", "))));
