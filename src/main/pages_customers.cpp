@@ -34,18 +34,14 @@ QList<PageDef> customerPages(TfrmMain &w, data::TVeriMod &m)
             FormRow::edit(t("Web Adresi"), n("EditSWeb"), ds, n("SWeb")),
             FormRow::edit(t("E-mail Adresi"), n("EditSEmail"), ds, n("SE-mail")),
             // The status button has no command of its own; it shows the status codes.
-            FormRow::lookup(t("Durumu"), n("dblucbDurum"), ds, n("Reyting"),
-                            {m.dsMusDur, n("ReytingKodu"), n("Reyting")})
-                .withButton(
-                    {nullptr, t("Müşteri Durumu"), n("btnMusDur"),
-                     t("Müşteri durumuyla ilgili bilgileri gösterir | Müşteri durumuyla ilgili bilgileri "
-                       "gösterir")}),
+            FormRow::lookup(t("Durumu"), n("dblucbDurum"), ds, n("Reyting"), {m.dsMusDur, n("ReytingKodu"), n("Reyting")})
+                .withButton({nullptr, t("Müşteri Durumu"), n("btnMusDur"),
+                             t("Müşteri durumuyla ilgili bilgileri gösterir | Müşteri durumuyla ilgili bilgileri "
+                               "gösterir")}),
             FormRow::memo(t("Önemli Notlar"), n("DbMus"), ds, n("Notlar")),
         };
     };
-    customers.finish = [&w](dbctrls::FormPage *page) {
-        runsCommand(page, n("btnMusDur"), w.MusDurGoster, true);
-    };
+    customers.finish = [&w](dbctrls::FormPage *page) { runsCommand(page, n("btnMusDur"), w.MusDurGoster, true); };
     customers.gridName = n("dbgrMus");
     customers.gridSource = m.dsMus;
     customers.columns = [] {

@@ -41,8 +41,7 @@ QList<PageDef> orderPages(TfrmMain &w, data::TVeriMod &m)
                             {m.dsMus, n("SirketNo"), n("SirketAdi")})
                 .withButton({w.MusteriGoster, {}, n("BitBtn4"), {}}),
             FormRow::edit(t("Müşteri Referansı"), n("EditMusRef"), ds, n("SMusRef")),
-            FormRow::edit(t("Sipariş Alım Tarihi"), n("EditSAlimTarihi"), ds, n("SAlimTarihi"))
-                .withMaxLength(10),
+            FormRow::edit(t("Sipariş Alım Tarihi"), n("EditSAlimTarihi"), ds, n("SAlimTarihi")).withMaxLength(10),
             FormRow::edit(t("Siparişin Teslim Tarihi"), n("EditSTeslimTarihi"), ds, n("STeslimTarihi"))
                 .withMaxLength(10),
             FormRow::edit(t("Birim Fiyatı"), n("EditSBirimFiyat"), ds, n("SBirimFiyat")),
@@ -62,9 +61,7 @@ QList<PageDef> orderPages(TfrmMain &w, data::TVeriMod &m)
         };
     };
     // "Dosyalar" sits under "Tercümanlar", beside the assignments grid.
-    orders.finish = [&w](dbctrls::FormPage *page) {
-        addButtonUnder(page, n("BitBtn2"), w.SipDosGoster, n("BitBtn3"));
-    };
+    orders.finish = [&w](dbctrls::FormPage *page) { addButtonUnder(page, n("BitBtn2"), w.SipDosGoster, n("BitBtn3")); };
     orders.gridName = n("v");
     orders.gridSource = m.dsSip;
     orders.columns = orderListColumns;

@@ -28,8 +28,7 @@ QList<PageDef> languageAndOfferPages(TfrmMain &, data::TVeriMod &m)
     languages.gridName = n("DBGrid4");
     languages.gridSource = m.dsDil;
     languages.columns = [] {
-        return QList<GridColumn>{
-            {n("DilSıraNo"), t("Sıra No")}, {n("Dil"), t("Dil")}, {n("DUcret"), t("Ücreti")}};
+        return QList<GridColumn>{{n("DilSıraNo"), t("Sıra No")}, {n("Dil"), t("Dil")}, {n("DUcret"), t("Ücreti")}};
     };
 
     PageDef offers;
@@ -71,8 +70,7 @@ QList<PageDef> settingsPages(TfrmMain &, data::TVeriMod &m)
     translatorStatus.detailName = n("ScrollBox13");
     translatorStatus.rows = [&m] {
         return QList<FormRow>{
-            FormRow::edit(t("Durum Kodu"), n("EditTReytingKodu"), m.dsTerDur, n("TReytingKodu"),
-                          RowFlag::Disabled),
+            FormRow::edit(t("Durum Kodu"), n("EditTReytingKodu"), m.dsTerDur, n("TReytingKodu"), RowFlag::Disabled),
             FormRow::edit(t("Durumu"), n("EditTReytingi"), m.dsTerDur, n("TReytingi")),
         };
     };
@@ -88,8 +86,7 @@ QList<PageDef> settingsPages(TfrmMain &, data::TVeriMod &m)
     customerStatus.detailName = n("ScrollBox14");
     customerStatus.rows = [&m] {
         return QList<FormRow>{
-            FormRow::edit(t("Durum Kodu"), n("EditReytingKody"), m.dsMusDur, n("ReytingKodu"),
-                          RowFlag::Disabled),
+            FormRow::edit(t("Durum Kodu"), n("EditReytingKody"), m.dsMusDur, n("ReytingKodu"), RowFlag::Disabled),
             FormRow::edit(t("Durumu"), n("EditReyting"), m.dsMusDur, n("Reyting")),
         };
     };

@@ -26,8 +26,7 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
     translators.rows = [&m] {
         auto *ds = m.dsTer;
         return QList<FormRow>{
-            FormRow::edit(t("Tercuman Kodu"), n("EditTercumanKodu"), ds, n("TercumanKodu"),
-                          RowFlag::Disabled),
+            FormRow::edit(t("Tercuman Kodu"), n("EditTercumanKodu"), ds, n("TercumanKodu"), RowFlag::Disabled),
             FormRow::edit(t("Adı Soyadı"), n("EditTAdiSoyadi"), ds, n("TAdiSoyadi")),
             FormRow::edit(t("Adresi"), n("EditTAdresi"), ds, n("TAdresi")),
             FormRow::edit(t("Telefon No"), n("EditTTelefonNo"), ds, n("TTelefonNo")),
@@ -62,10 +61,8 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
         return QList<FormRow>{
             FormRow::edit(t("Sıra No"), n("EditDilTerAraNo"), ds, n("DilTerAraNo"), RowFlag::Disabled),
             FormRow::edit(t("Tercüman"), n("EditDTerCNo"), ds, n("DTerCName"), RowFlag::Disabled),
-            FormRow::lookup(t("Kaynak Dili"), n("dblcbDDil"), ds, n("DDil"),
-                            {m.dsDilforLk, n("DilSıraNo"), n("Dil")}),
-            FormRow::lookup(t("Hedef Dili"), n("dblcbDHDil"), ds, n("DHDil"),
-                            {m.dsDilforLk, n("DilSıraNo"), n("Dil")}),
+            FormRow::lookup(t("Kaynak Dili"), n("dblcbDDil"), ds, n("DDil"), {m.dsDilforLk, n("DilSıraNo"), n("Dil")}),
+            FormRow::lookup(t("Hedef Dili"), n("dblcbDHDil"), ds, n("DHDil"), {m.dsDilforLk, n("DilSıraNo"), n("Dil")}),
             FormRow::edit(t("Birim Fiyat"), n("EditDBirimFiyat"), ds, n("DBirimFiyat")),
             FormRow::edit(t("Kapasite"), n("EditDKapasite"), ds, n("DKapasite")),
         };
@@ -91,8 +88,8 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
         return QList<FormRow>{
             FormRow::edit(t("Sıra Numarası"), n("DBEdit17"), ds, n("SiraNo"), off),
             FormRow::edit(t("Sipariş No"), n("DBEdit20"), ds, n("SipNo"), off),
-            FormRow::lookup(t("Siparişte Görevlendirilen Tercümanlar"), n("DBLookupComboBox4"), ds,
-                            n("SipTer"), {m.dsTer2, n("TercumanKodu"), n("TAdiSoyadi")}, off),
+            FormRow::lookup(t("Siparişte Görevlendirilen Tercümanlar"), n("DBLookupComboBox4"), ds, n("SipTer"),
+                            {m.dsTer2, n("TercumanKodu"), n("TAdiSoyadi")}, off),
             FormRow::edit(t("Tercümana Gönderildiği Tarih"), n("DBEdit21"), ds, n("SipAGon"), off),
             FormRow::edit(t("Tercümandan Alındığı Tarih"), n("DBEdit22"), ds, n("SipAAlinma"), off),
             FormRow::lookup(t("Kaynak Dili (yani ücreti) seç"), n("DBLookupComboBox5"), ds, n("SipADil"),
@@ -136,8 +133,7 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
             FormRow::edit(t("Dil"), n("DBEdit24"), ds, n("Dil"), off),
             FormRow::edit(t("Fiyatı"), n("DBEdit25"), ds, n("DUcret"), off),
             FormRow::grid({}, n("DBGrid10"), ds,
-                          {{n("DilSıraNo"), t("Sıra No")}, {n("Dil"), t("Dil")}, {n("DUcret"), t("Ücreti")}},
-                          off),
+                          {{n("DilSıraNo"), t("Sıra No")}, {n("Dil"), t("Dil")}, {n("DUcret"), t("Ücreti")}}, off),
         };
     };
     byLanguage.rightRows = [&m] {

@@ -4,8 +4,8 @@
 
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QSet>
+#include <QPointer>
 
 #include <functional>
 
