@@ -5,6 +5,7 @@
 // command of the main window opens.
 #include "app/startup.h"
 #include "data/verimod.h"
+#include "help/helpcommand.h"
 #include "main/mainwindow.h"
 #include "testsupport/tempdatabase.h"
 
@@ -263,6 +264,7 @@ private Q_SLOTS:
     {
         QStringList cuts;
         WindowWatcher watcher(cuts);
+        help::startHelp({QStringLiteral("kevo")}); // as main() does first: the help viewer loaded
         app::setUpApplication();
         QVERIFY(app::createWindows()); // the start-up screen is checked as it shows
         QVERIFY(watcher.seen.size() >= 1);
