@@ -57,6 +57,11 @@ public:
     // Re-reads the display-only views and recomputes the totals; runs on every page change.
     void DataRefresh();
 
+    // Rows that `writer` has stored show at once in every other open dataset over the same
+    // table, and the totals follow. Current records, edits in progress and held order changes
+    // stay as they are. A failure goes to the diagnostic channel only: the rows are stored.
+    void showStoredRows(const db::TableDataset *writer);
+
     // Handlers.
     void DataModuleCreate();
     void UygulamaOlaylariHint(const QString &hint);
@@ -86,6 +91,7 @@ private:
     void connectEvents();
     void focus(const char *control);
     void refuseUnsentOrder(db::Dataset &ds, const char *linkField);
+    void recomputeTotals();
 
     MainWindowLink *m_main = nullptr;
     std::function<void()> m_showStartupScreen;

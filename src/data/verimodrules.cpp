@@ -162,7 +162,13 @@ void TVeriMod::DataRefresh()
         tbSipAraD->open();
     } catch (...) {
     }
-    // 2-4: the totals; a failure skips the rest and goes to the diagnostic channel only.
+    // 2-4: the totals.
+    recomputeTotals();
+}
+
+void TVeriMod::recomputeTotals()
+{
+    // A failure skips the rest and goes to the diagnostic channel only.
     try {
         qSipHes->close();
         qSipHes->open();
@@ -185,6 +191,38 @@ void TVeriMod::DataRefresh()
         }
     } catch (const db::DatabaseError &e) {
         platform::diagnostic(e.message());
+    } catch (const std::exception &e) {
+        platform::diagnostic(QString::fromUtf8(e.what()));
+    }
+}
+
+void TVeriMod::showStoredRows(const db::TableDataset *writer)
+{
+    if (!writer || !writer->table())
+        return;
+    const QList<db::TableDataset *> all = findChildren<db::TableDataset *>(Qt::FindDirectChildrenOnly);
+    for (db::TableDataset *ds : all) {
+        if (ds == writer || !ds->isOpen() || ds->table() != writer->table())
+            continue;
+        try {
+            ds->refreshKeepingEdit();
+        } catch (const db::DatabaseError &e) {
+            platform::diagnostic(e.message());
+        } catch (const std::exception &e) {
+            platform::diagnostic(QString::fromUtf8(e.what()));
+        }
+    }
+    const QString table = writer->table()->name;
+    if (table != QLatin1String("Siparis") && table != QLatin1String("SipAra"))
+        return;
+    // The customer and translator totals show once the first page change has built them.
+    if (qSipHes2->isOpen() || qSipTerHes->isOpen()) {
+        recomputeTotals();
+        return;
+    }
+    try {
+        qSipHes->close();
+        qSipHes->open();
     } catch (const std::exception &e) {
         platform::diagnostic(QString::fromUtf8(e.what()));
     }

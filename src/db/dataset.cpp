@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace kevo::db {
 
 namespace {
@@ -597,7 +599,7 @@ void Dataset::refresh()
     reread(false);
 }
 
-void Dataset::reread(bool toFirst)
+RowStore Dataset::readRows()
 {
     RowStore fresh;
     QList<FieldType> types;
@@ -607,6 +609,50 @@ void Dataset::reread(bool toFirst)
     }
     fresh.setColumns(types);
     loadRows(fresh);
+    return fresh;
+}
+
+void Dataset::refreshKeepingEdit()
+{
+    checkActive();
+    if (!isEditing()) {
+        reread(false);
+        return;
+    }
+    RowStore fresh = readRows();
+    // The record being edited stays as it was before the edit (the values a post compares
+    // with), wherever the store has it now; a new record, not stored yet, keeps its place.
+    const quint64 id = currentRowId();
+    const QList<QVariant> before = m_rows.rowValues(m_current);
+    int row = -1;
+    if (m_state == DatasetState::Edit) {
+        row = fresh.indexOfId(id);
+        const int key = keyColumn();
+        if (row < 0 && key >= 0 && !isNullValue(before.value(key))) {
+            const qint32 wanted = before.value(key).toInt();
+            for (int r = 0; r < fresh.rowCount() && row < 0; ++r) {
+                if (!fresh.isNull(r, key) && fresh.intValue(r, key) == wanted)
+                    row = r;
+            }
+        }
+    }
+    if (row >= 0) {
+        fresh.removeRow(row);
+    } else {
+        row = std::clamp(m_current, 0, fresh.rowCount());
+    }
+    fresh.insertRow(row, before, id);
+    m_rows = std::move(fresh);
+    m_rows.touch();
+    m_current = row;
+    m_bof = m_eof = false;
+    rowsChanged();
+    notify(DataEvent::DataSetChanged);
+}
+
+void Dataset::reread(bool toFirst)
+{
+    RowStore fresh = readRows();
 
     const int key = keyColumn();
     const quint64 id = currentRowId();

@@ -78,6 +78,11 @@ public:
     void cancel();
     void remove();
     void refresh();
+    // Re-reads the rows as refresh() does, but leaves an edit or insertion in progress as it
+    // is: the record keeps its place, its state, what was typed into it and the values it
+    // started from; held changes stay held. Fires no scroll events. For showing rows that were
+    // stored through another dataset over the same table.
+    void refreshKeepingEdit();
     // Ends an edit as a move would: posts it when modified, drops it otherwise.
     void checkBrowseMode();
     bool modified() const { return m_modified; }
@@ -138,6 +143,7 @@ protected:
     void checkCanModify() const;
     // Re-reads the rows; keeps the current record by key (or id), or goes to the first.
     void reread(bool toFirst);
+    RowStore readRows();
 
 private:
     friend class Field;

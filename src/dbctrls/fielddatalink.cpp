@@ -145,6 +145,10 @@ void FieldDataLink::dataSetChanged()
 {
     if (!m_field)
         resolve();
+    // While a record is being edited it stays current: other rows changing (a re-read, the
+    // rows of a lookup) leave what the user typed into it.
+    if (m_modified && editing())
+        return;
     dataChange();
 }
 

@@ -465,6 +465,82 @@ private Q_SLOTS:
         QCOMPARE(orders->fieldByName(QStringLiteral("SToplamFiyat"))->asFloat(), 20.0);
     }
 
+    // Rows stored through one dataset show in another over the same table without ending what
+    // is being entered there: an edit, a new record, held changes.
+    void refreshKeepingEditShowsNewRowsAndLeavesTheEdit_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("browse") << "browse";
+        QTest::newRow("edit") << "edit";
+        QTest::newRow("insert") << "insert";
+        QTest::newRow("edit of a held order") << "held";
+    }
+    void refreshKeepingEditShowsNewRowsAndLeavesTheEdit()
+    {
+        QFETCH(QString, state);
+        auto orders = table("Siparis", "tbSip");
+        orders->setCachedUpdates(true);
+        orders->open();
+        auto writer = table("Siparis", "tbSipW");
+        writer->open();
+        auto total = [&] { return orders->fieldByName(QStringLiteral("SToplamFiyat")); };
+        auto count = [&] { return m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM \"Siparis\"")).toInt(); };
+
+        // Held: order 3 changed and a new order, not sent.
+        orders->last();
+        orders->edit();
+        total()->setAsFloat(333);
+        orders->post();
+        orders->append();
+        total()->setAsFloat(444);
+        orders->post();
+        orders->moveToRow(1); // order 2
+        if (state == QLatin1String("edit")) {
+            orders->edit();
+            total()->setAsFloat(222);
+        } else if (state == QLatin1String("insert")) {
+            orders->insert();
+            total()->setAsFloat(555);
+        } else if (state == QLatin1String("held")) {
+            orders->last();
+            orders->edit();
+            total()->setAsFloat(4444);
+        }
+        const DatasetState before = orders->state();
+        const quint64 record = orders->currentRowId();
+        const int key = orders->fieldByName(QStringLiteral("SiparisKod"))->asInteger();
+        const QVariant shown = total()->value();
+
+        writer->append();
+        writer->fieldByName(QStringLiteral("SToplamFiyat"))->setAsFloat(9);
+        writer->post();
+        orders->refreshKeepingEdit();
+
+        QCOMPARE(orders->state(), before);
+        QCOMPARE(orders->fieldByName(QStringLiteral("SiparisKod"))->asInteger(), key);
+        if (before != DatasetState::Browse)
+            QCOMPARE(orders->currentRowId(), record); // the very row being entered
+        QCOMPARE(total()->value(), shown);
+        QVERIFY(orders->updatesPending());
+        QVERIFY(orders->locate(QStringLiteral("SToplamFiyat"), 9)); // the new row shows (ends the edit)
+        QCOMPARE(orders->recordCount(), state == QLatin1String("insert") ? 6 : 5);
+        orders->applyUpdates();
+        orders->commitUpdates();
+        QCOMPARE(count(), state == QLatin1String("insert") ? 6 : 5);
+        auto stored = [&](int key) {
+            return m_db
+                ->scalar(QStringLiteral("SELECT \"SToplamFiyat\" FROM \"Siparis\" WHERE \"SiparisKod\" = %1")
+                             .arg(key))
+                .toInt();
+        };
+        QCOMPARE(stored(2), state == QLatin1String("edit") ? 222 : 15);
+        QCOMPARE(stored(3), 333);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM \"Siparis\" WHERE \"SToplamFiyat\" = %1")
+                                  .arg(state == QLatin1String("held") ? 4444 : 444))
+                     .toInt(),
+                 1);
+    }
+
     void badInputLeavesFieldAndState_data()
     {
         QTest::addColumn<QString>("field");
