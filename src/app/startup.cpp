@@ -11,6 +11,7 @@
 #include "main/dlga.h"
 #include "main/mainwindow.h"
 #include "main/okbottomdlg.h"
+#include "wizards/wizards.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -84,6 +85,11 @@ bool createWindows()
             data::VeriMod, [] { return main::frmMain->currentPage(); }, main::frmMain);
     });
     // The report forms and the wizards come here, in their order, as they are built.
+    if (data::VeriMod && main::frmMain)
+        main::frmMain->externalCommands.insert(wizards::createWizards(
+            *data::VeriMod, main::frmMain,
+            [] { return main::frmMain && main::frmMain->OpenDialog1 ? main::frmMain->OpenDialog1() : QString(); },
+            create));
     return main::frmMain != nullptr;
 }
 
