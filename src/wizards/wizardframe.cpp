@@ -145,6 +145,16 @@ void WizardFrame::changeEvent(QEvent *event)
 
 bool WizardFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    // A button's accelerator (Alt+N, Alt+R, Alt+T) presses it at once, as a click does: the
+    // field left behind writes what was typed (and runs its exit rule) before the button acts.
+    if (event->type() == QEvent::Shortcut && (watched == m_back || watched == m_next || watched == m_exit)) {
+        auto *button = static_cast<QPushButton *>(watched);
+        if (button->isEnabled() && button->isVisible()) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->click();
+        }
+        return true;
+    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && widget->window() == this && isVisible()) {
