@@ -227,6 +227,26 @@ void BM_DataRefresh(benchmark::State &state)
 }
 BENCHMARK(BM_DataRefresh)->Unit(benchmark::kMillisecond);
 
+// A wizard stores an order: every other dataset over the orders shows it at once (the main
+// window's held and edited order included) and the totals follow.
+void BM_ShowStoredOrder(benchmark::State &state)
+{
+    data::TVeriMod module(data::TVeriMod::Options{});
+    module.tbSip->edit();
+    module.tbSip->fieldByName(QStringLiteral("SMusRef"))->setAsString(QStringLiteral("düzenleniyor"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        module.tbSipW->append();
+        module.tbSipW->fieldByName(QStringLiteral("SMusRef"))->setAsString(QStringLiteral("sihirbaz"));
+        module.tbSipW->post();
+        state.ResumeTiming();
+        module.showStoredRows(module.tbSipW);
+    }
+    module.tbSip->cancel();
+    QSqlQuery(connection().database()).exec(QStringLiteral("DELETE FROM \"Siparis\" WHERE \"SMusRef\" = 'sihirbaz'"));
+}
+BENCHMARK(BM_ShowStoredOrder)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 // One keystroke in the find dialog on the customers page over 100 000 customers, with the
 // main window's controls bound as in the program: a name typed letter by letter, a letter that
 // no name goes on with, and the name deleted again letter by letter. The first keystroke after
