@@ -8,6 +8,7 @@
 #include "dbctrls/formpage.h"
 #include "wizards/generalwizard.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTranslator>
 
 using namespace kevo;
 using wizards::WizardFrame;
@@ -23,6 +25,18 @@ using wizards::WizardFrame;
 namespace {
 
 const QStringList Tables{"Siparis", "SipAra", "SipDos", "Musteri", "Tercuman", "DilTerAra", "Diller"};
+
+// Another interface language: every text of the wizards comes back marked.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (!QByteArray(context).startsWith("kevo::wizards::"))
+            return {};
+        return QStringLiteral("EN ") + QString::fromUtf8(source);
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -196,6 +210,35 @@ private Q_SLOTS:
         QCOMPARE(notes->toPlainText(), "Önce ara");
         f->next(w);
         QCOMPARE(f->scalar("SELECT Notlar FROM Musteri WHERE SirketNo = 5").toString(), "Önce ara");
+    }
+
+    void followsTheInterfaceLanguage()
+    {
+        auto *o = wizard("frmYenSipWTC");
+        auto *g = qobject_cast<wizards::TfrmGWT *>(wizard("frmGWT"));
+        f->start(o);
+        f->next(o);
+        MarkingTranslator english;
+        QCoreApplication::installTranslator(&english);
+        QCoreApplication::processEvents(); // the change of language arrives with the event loop
+        QCOMPARE(o->windowTitle(), "EN Yeni Sipariş Sihirbazı");
+        QCOMPARE(header(o), "EN Yeni Sipariş");
+        QCOMPARE(o->instructionText()->text(), "EN Lütfen yeni sipariş verilerini girin.");
+        QCOMPARE(o->backButton()->text(), "EN << Ö&nceki");
+        QCOMPARE(o->nextButton()->text(), "EN Son&raki >>");
+        QCOMPARE(o->exitButton()->text(), "EN Çık");
+        QCOMPARE(o->form(1)->labelOf("EditSCikanIsYSW")->text(), "EN Çıkan Sayfa Sayısı");
+        QCOMPARE(o->findChild<QAbstractButton *>("BitBtn1YSW")->text(), "EN Göz At");
+        QCOMPARE(o->page(4)->findChild<QLabel *>()->text(), "EN Tebrikler!!\nEN İşlem tamam...");
+        QCOMPARE(g->RadioButton4->text(), "EN Yeni Tercüman Gir");
+        QCOMPARE(g->RadioGroup1->title(), "EN Yapılacak İşlemler");
+        f->start(g);
+        QCOMPARE(g->instructionText()->text(),
+                 "EN Merhaba!... Ben KEVO Sihirbazı. Lütfen yapmak istediğiniz işlemi seçin.");
+        QCoreApplication::removeTranslator(&english);
+        QCoreApplication::processEvents();
+        QCOMPARE(header(o), "Yeni Sipariş");
+        QCOMPARE(header(g), "KEVO Sihirbazı");
     }
 
     // --- storing and settling
