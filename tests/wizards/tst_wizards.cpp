@@ -427,6 +427,22 @@ private Q_SLOTS:
         QVERIFY(!o->form(2)->isEnabled());
         QVERIFY(m().tbSipAraBW->state() != db::DatasetState::Insert);
         QCOMPARE(f->count("Siparis"), 4);
+
+        // A language refused on Finish: the window stays open on its closing page.
+        f->main().db().exec(
+            "CREATE TRIGGER dil BEFORE INSERT ON Diller BEGIN SELECT RAISE(ABORT, 'dil kapalı'); END");
+        WizardFrame *l = wizard("frmYenDilTC");
+        f->start(l);
+        f->next(l);
+        f->type(l, "EditDilYDWT", "Farsça");
+        f->next(l);
+        f->next(l);
+        QCOMPARE(f->messages().size(), 3);
+        QVERIFY(f->messages().last().contains("dil kapalı"));
+        QVERIFY(l->isVisible());
+        QCOMPARE(l->currentPage(), 2);
+        QCOMPARE(m().tbDilYDW->state(), db::DatasetState::Insert);
+        QCOMPARE(f->count("Diller"), 3);
     }
 
     void badInputKeepsThePage_data()
