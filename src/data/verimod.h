@@ -50,6 +50,11 @@ public:
     db::Dataset *dataset(const QString &name) const;
     // The datasets that start-up opens, in their order.
     QList<db::Dataset *> openingOrder() const;
+    // The datasets through which the wizards write; the wizards settle their records themselves.
+    QList<db::Dataset *> wizardDatasets() const
+    {
+        return {tbSipW, tbSipAraBW, tbSipDosW, tbMusYMW, tbTerW, tbDilTerAW, tbDilYDW};
+    }
 
     void setMainWindow(MainWindowLink *link) { m_main = link; }
     MainWindowLink *mainWindow() const { return m_main; }

@@ -234,12 +234,14 @@ bool TfrmMain::FormClose()
     if (m_module) {
         // Typed work is never lost unasked: an order edit goes into the held changes (so the
         // question below covers it), the pending edit of any other dataset is posted as a
-        // move would. A refused post keeps the window open.
+        // move would. A refused post keeps the window open. A record a wizard left unstored is
+        // the wizard's to settle at its next run; at the end of the program it is dropped.
         bool ok = true;
+        const QList<db::Dataset *> wizardOwned = m_module->wizardDatasets();
         for (db::Dataset *ds : m_module->findChildren<db::Dataset *>()) {
             if (!ok)
                 break;
-            if (ds->isEditing())
+            if (ds->isEditing() && !wizardOwned.contains(ds))
                 ok = dbctrls::runGuarded(this, [ds] { ds->checkBrowseMode(); });
         }
         if (!ok)

@@ -391,6 +391,19 @@ private Q_SLOTS:
             QCOMPARE(f->scalar("SELECT Dil FROM Diller WHERE DilSıraNo = 4").toString(), typed);
     }
 
+    void recordLeftByExitIsDroppedWhenTheProgramCloses()
+    {
+        WizardFrame *w = wizard("frmYenDilTC");
+        f->start(w);
+        f->next(w);
+        f->type(w, "EditDilYDWT", "Farsça");
+        f->next(w);
+        QTest::mouseClick(w->exitButton(), Qt::LeftButton); // on the closing page: not stored yet
+        QVERIFY(m().tbDilYDW->isEditing());
+        QVERIFY(f->main().window().close());
+        QCOMPARE(f->count("Diller"), 3);
+    }
+
     // --- refusals
 
     void refusedRecordStaysForCorrection()
