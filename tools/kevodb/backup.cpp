@@ -207,6 +207,8 @@ void copyRows(db::Connection &from, db::Connection &to, const db::TableDef &tabl
     }
     q.finish();
     writer.flush();
+    if (progress)
+        progress(done, total);
 }
 
 BackupReport checkCopy(const QString &path)
