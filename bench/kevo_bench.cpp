@@ -137,8 +137,10 @@ void BM_ApplyHeldChanges(benchmark::State &state)
         state.PauseTiming();
         orders->first();
         for (int i = 0; i < 500; ++i) {
+            // A value other than the stored one, so that every edit is written.
+            db::Field *copies = orders->fieldByName(QStringLiteral("SNoNusha"));
             orders->edit();
-            orders->fieldByName(QStringLiteral("SNoNusha"))->setAsInteger(i % 3 + 1);
+            copies->setAsInteger((copies->asInteger() + 1) % 4);
             orders->post();
             orders->next();
         }
@@ -151,6 +153,11 @@ void BM_ApplyHeldChanges(benchmark::State &state)
         state.ResumeTiming();
         orders->applyUpdates();
         orders->commitUpdates();
+        state.PauseTiming();
+        // The database keeps its 100 000 orders for the other figures.
+        connection().execDirect(QStringLiteral("DELETE FROM \"Siparis\" WHERE \"SiparisKod\" > 100000"));
+        orders->refresh();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ApplyHeldChanges)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -173,9 +180,9 @@ void BM_ApplyHeldChangesPg(benchmark::State &state)
         state.PauseTiming();
         orders->first();
         for (int i = 0; i < 500; ++i) {
+            db::Field *copies = orders->fieldByName(QStringLiteral("SNoNusha"));
             orders->edit();
-            orders->fieldByName(QStringLiteral("SNoNusha"))
-                ->setAsInteger((orders->fieldByName(QStringLiteral("SNoNusha"))->asInteger() + 1) % 4);
+            copies->setAsInteger((copies->asInteger() + 1) % 4);
             orders->post();
             orders->next();
         }
