@@ -211,6 +211,24 @@ void copyRows(db::Connection &from, db::Connection &to, const db::TableDef &tabl
         progress(done, total);
 }
 
+// As copyRows, within one SQLite connection to which the backup is attached as kevo_backup.
+void copyAttached(db::Connection &target, const db::TableDef &table, qint64 &done, qint64 total,
+                  const TableCounts &counts, const ProgressFn &progress)
+{
+    QStringList columns;
+    for (const db::FieldDef &f : table.fields)
+        columns << db::quoteName(f.name);
+    const QString list = columns.join(QStringLiteral(", "));
+    target.execDirect(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM kevo_backup.%1 ORDER BY %3")
+                          .arg(db::quoteName(table.name), list, db::quoteName(table.keyField()->name)));
+    for (const TableRows &t : counts) {
+        if (t.table == table.name)
+            done += t.rows;
+    }
+    if (progress)
+        progress(done, total);
+}
+
 BackupReport checkCopy(const QString &path)
 {
     auto copy = openFile(path, db::Connection::OpenMode::ReadOnly);
@@ -399,6 +417,26 @@ TableCounts restoreDatabase(const QString &file, db::Connection &target, const R
                     .arg(held));
     }
 
+    // SQLite copies from the backup file itself, attached to the target's connection.
+    const bool attached = target.driver() == db::Driver::Sqlite;
+    if (attached) {
+        QSqlQuery attach = target.prepare(QStringLiteral("ATTACH DATABASE ? AS kevo_backup"));
+        attach.addBindValue(QFileInfo(file).absoluteFilePath());
+        db::Connection::exec(attach);
+    }
+    struct Detach {
+        db::Connection *connection;
+        ~Detach()
+        {
+            if (!connection)
+                return;
+            try {
+                connection->execDirect(QStringLiteral("DETACH DATABASE kevo_backup"));
+            } catch (...) {
+            }
+        }
+    } detach{attached ? &target : nullptr};
+
     target.beginWrite();
     try {
         if (present.isEmpty()) {
@@ -416,8 +454,12 @@ TableCounts restoreDatabase(const QString &file, db::Connection &target, const R
                 target.execDirect(QStringLiteral("DELETE FROM ") + db::quoteName(t.name));
         }
         qint64 done = 0;
-        for (const db::TableDef &t : catalogue().tables())
-            copyRows(*backup, target, t, done, totalRows(counts), options.progress);
+        for (const db::TableDef &t : catalogue().tables()) {
+            if (attached)
+                copyAttached(target, t, done, totalRows(counts), counts, options.progress);
+            else
+                copyRows(*backup, target, t, done, totalRows(counts), options.progress);
+        }
         continueKeys(target, catalogue(), last);
         if (countRows(target, allTables()) != counts)
             throw DatabaseError(QStringLiteral("The database did not take every row of the backup."));
