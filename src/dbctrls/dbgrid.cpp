@@ -145,10 +145,9 @@ QString DBGrid::proposedCsvName() const
 
 void DBGrid::saveCsvAs()
 {
-    static QString lastFolder; // where the user saved last, for this session
-    if (lastFolder.isEmpty())
-        lastFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QFileDialog dialog(this, tr("CSV olarak kaydet"), QDir(lastFolder).filePath(proposedCsvName()),
+    if (m_csvFolder.isEmpty())
+        m_csvFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(this, tr("CSV olarak kaydet"), QDir(m_csvFolder).filePath(proposedCsvName()),
                        tr("CSV dosyaları (*.csv);;Tüm dosyalar (*)"));
     dialog.setObjectName(QStringLiteral("CsvKaydetDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -157,7 +156,7 @@ void DBGrid::saveCsvAs()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    lastFolder = QFileInfo(path).absolutePath();
+    m_csvFolder = QFileInfo(path).absolutePath();
     runGuarded(this, [this, path] {
         struct WaitCursor {
             WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

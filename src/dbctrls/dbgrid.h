@@ -68,6 +68,7 @@ private:
     bool m_movePending = false;
     QAction *m_csvAction;
     QString m_exportName;
+    QString m_csvFolder; // where the user saved last
 };
 
 } // namespace kevo::dbctrls
