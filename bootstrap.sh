@@ -10,13 +10,15 @@ packages=(
     # build
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libxcb1-dev libxcb-xkb-dev libbenchmark-dev
+    libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev libxcb1-dev libxcb-xkb-dev libbenchmark-dev
     # running and testing the windows (Qt's own texts in Turkish: qt6-translations-l10n)
     qt6-qpa-plugins qt6-translations-l10n xvfb xauth xdotool x11-xkb-utils imagemagick poppler-utils fonts-liberation2
     # database tools
     sqlite3
     # help: the CHM reading library (loaded at run time) and the CHM compiler of the build
     libchm1 fp-utils
+    # tests that read exported files back
+    python3
 )
 
 missing=()

@@ -127,4 +127,59 @@ void ensureCustomersDatabase(db::Connection &bench)
         throw db::DatabaseError(QStringLiteral("cannot rename %1 to %2").arg(building, path));
 }
 
+std::unique_ptr<db::AliasConfig> benchServer()
+{
+    const QString spec = qEnvironmentVariable("KEVO_TEST_PG");
+    if (spec.isEmpty())
+        return nullptr;
+    auto c = std::make_unique<db::AliasConfig>();
+    c->name = QString::fromLatin1(data::DaredavAlias);
+    c->driver = db::Driver::Postgresql;
+    for (const QString &part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString key = part.section(QLatin1Char('='), 0, 0);
+        const QString value = part.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("host"))
+            c->host = value;
+        else if (key == QLatin1String("port"))
+            c->port = value.toInt();
+        else if (key == QLatin1String("dbname"))
+            c->dbname = value;
+        else if (key == QLatin1String("user"))
+            c->user = value;
+        else if (key == QLatin1String("password"))
+            c->password = value;
+    }
+    return c;
+}
+
+std::unique_ptr<db::Connection> openBenchServer(const db::AliasConfig &server)
+{
+    auto connection = std::make_unique<db::Connection>();
+    data::configureDaredavDB(*connection);
+    connection->openConfig(server);
+    bool ready = false;
+    if (db::schemaDifferences(data::officeCatalogue(), *connection).isEmpty()) {
+        QSqlQuery q =
+            connection->prepare(QStringLiteral("SELECT COUNT(*), MAX(\"SiparisKod\") FROM \"Siparis\""));
+        db::Connection::exec(q);
+        ready = q.next() && q.value(0).toInt() == 100000 && q.value(1).toInt() == 100000;
+        q.finish();
+    }
+    if (!ready) {
+        for (const db::TableDef &t : data::officeCatalogue().tables())
+            connection->execDirect(QStringLiteral("DROP TABLE IF EXISTS \"%1\" CASCADE").arg(t.name));
+        db::createSchema(data::officeCatalogue(), *connection);
+        kevodb::fillDemo(*connection, 100000, 1);
+        connection->execDirect(QStringLiteral("ANALYZE"));
+    }
+    return connection;
+}
+
+void pointAliasAtServer(const db::AliasConfig &server)
+{
+    const QString aliases = QFileInfo(benchDatabasePath()).absolutePath() + QStringLiteral("/aliases.ini");
+    qputenv("KEVO_ALIASES", aliases.toUtf8());
+    db::AliasRegistry::write(server);
+}
+
 } // namespace kevo::bench

@@ -21,6 +21,14 @@ void pointAliasAt(const QString &path);
 // database whose customers are made up to 100 000 with more Turkish company names, kept
 // beside it (kevo-100k-customers.sqlite). Made from `bench` when missing.
 QString customersDatabasePath();
+
+// The same 100 000 orders on the PostgreSQL server that $KEVO_TEST_PG names
+// ("host=... port=... dbname=... user=... password=..."), a scratch database whose ten tables
+// the benchmarks replace when they do not hold exactly the sample. Null when the variable is unset.
+std::unique_ptr<db::AliasConfig> benchServer();
+std::unique_ptr<db::Connection> openBenchServer(const db::AliasConfig &server);
+// Makes the office alias name the server.
+void pointAliasAtServer(const db::AliasConfig &server);
 void ensureCustomersDatabase(db::Connection &bench);
 constexpr int FindCustomers = 100000;
 

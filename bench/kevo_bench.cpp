@@ -137,8 +137,10 @@ void BM_ApplyHeldChanges(benchmark::State &state)
         state.PauseTiming();
         orders->first();
         for (int i = 0; i < 500; ++i) {
+            // A value other than the stored one, so that every edit is written.
+            db::Field *copies = orders->fieldByName(QStringLiteral("SNoNusha"));
             orders->edit();
-            orders->fieldByName(QStringLiteral("SNoNusha"))->setAsInteger(i % 3 + 1);
+            copies->setAsInteger((copies->asInteger() + 1) % 4);
             orders->post();
             orders->next();
         }
@@ -151,9 +153,55 @@ void BM_ApplyHeldChanges(benchmark::State &state)
         state.ResumeTiming();
         orders->applyUpdates();
         orders->commitUpdates();
+        state.PauseTiming();
+        // The database keeps its 100 000 orders for the other figures.
+        connection().execDirect(QStringLiteral("DELETE FROM \"Siparis\" WHERE \"SiparisKod\" > 100000"));
+        orders->refresh();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ApplyHeldChanges)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The shared server: the same 1 000 held order changes sent to the PostgreSQL server that
+// $KEVO_TEST_PG names, in one transaction. The rows it adds are taken out again, untimed.
+void BM_ApplyHeldChangesPg(benchmark::State &state)
+{
+    const auto server = bench::benchServer();
+    if (!server) {
+        state.SkipWithError("KEVO_TEST_PG names no PostgreSQL server");
+        return;
+    }
+    auto connection = bench::openBenchServer(*server);
+    auto orders = std::make_unique<db::TableDataset>(connection.get());
+    orders->setTableName(QStringLiteral("Siparis"));
+    orders->setCachedUpdates(true);
+    orders->open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        orders->first();
+        for (int i = 0; i < 500; ++i) {
+            db::Field *copies = orders->fieldByName(QStringLiteral("SNoNusha"));
+            orders->edit();
+            copies->setAsInteger((copies->asInteger() + 1) % 4);
+            orders->post();
+            orders->next();
+        }
+        for (int i = 0; i < 500; ++i) {
+            orders->append();
+            orders->fieldByName(QStringLiteral("SMusteri"))->setAsInteger(i + 1);
+            orders->fieldByName(QStringLiteral("SMusRef"))->setAsString(QStringLiteral("BENCH-%1").arg(i));
+            orders->post();
+        }
+        state.ResumeTiming();
+        orders->applyUpdates();
+        orders->commitUpdates();
+        state.PauseTiming();
+        connection->execDirect(QStringLiteral("DELETE FROM \"Siparis\" WHERE \"SiparisKod\" > 100000"));
+        orders->refresh();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ApplyHeldChangesPg)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Start-up's share of the data module: connect and open every dataset in order.
 void BM_OpenAllDatasets(benchmark::State &state)
@@ -164,6 +212,24 @@ void BM_OpenAllDatasets(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenAllDatasets)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same over the PostgreSQL server that $KEVO_TEST_PG names, holding the same rows.
+void BM_OpenAllDatasetsPg(benchmark::State &state)
+{
+    const auto server = bench::benchServer();
+    if (!server) {
+        state.SkipWithError("KEVO_TEST_PG names no PostgreSQL server");
+        return;
+    }
+    bench::openBenchServer(*server); // the sample is there before anything is timed
+    bench::pointAliasAtServer(*server);
+    for (auto _ : state) {
+        data::TVeriMod module(data::TVeriMod::Options{});
+        benchmark::DoNotOptimize(module.tbSip->rowCount());
+    }
+    bench::pointAliasAtBenchDatabase();
+}
+BENCHMARK(BM_OpenAllDatasetsPg)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Bytes the heap has handed out and not taken back: unlike the resident size it does not
 // keep what earlier benchmarks freed.

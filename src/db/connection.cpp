@@ -69,7 +69,7 @@ void Connection::openConfig(const AliasConfig &config, OpenMode mode)
 
     QSqlDatabase db;
     if (m_alias.driver == Driver::Sqlite) {
-        if (mode == OpenMode::Existing && !QFileInfo::exists(m_alias.path))
+        if (mode != OpenMode::CreateFile && !QFileInfo::exists(m_alias.path))
             throw DatabaseError(QStringLiteral("Alias \"%1\": the database file %2 does not exist (from %3). "
                                                "Create it with \"kevodb init\" and \"kevodb demo\", or point "
                                                "the alias at the office's database.")
@@ -78,7 +78,9 @@ void Connection::openConfig(const AliasConfig &config, OpenMode mode)
             QDir().mkpath(QFileInfo(m_alias.path).absolutePath());
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_qtName);
         db.setDatabaseName(m_alias.path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setConnectOptions(mode == OpenMode::ReadOnly
+                                 ? QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000;QSQLITE_OPEN_READONLY")
+                                 : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     } else {
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_qtName);
         db.setHostName(m_alias.host);
@@ -103,7 +105,7 @@ void Connection::openConfig(const AliasConfig &config, OpenMode mode)
         throw DatabaseError(QStringLiteral("Alias \"%1\": cannot open the %2 (from %3): %4")
                                 .arg(m_alias.name, m_alias.describe(), where, message));
     }
-    if (m_alias.driver == Driver::Sqlite) {
+    if (m_alias.driver == Driver::Sqlite && mode != OpenMode::ReadOnly) {
         try {
             execDirect(QStringLiteral("PRAGMA journal_mode=WAL"));
             execDirect(QStringLiteral("PRAGMA synchronous=FULL"));
@@ -117,6 +119,7 @@ void Connection::openConfig(const AliasConfig &config, OpenMode mode)
 void Connection::close()
 {
     m_inTransaction = false;
+    m_statements.clear(); // they hold the database open
     if (QSqlDatabase::contains(m_qtName)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_qtName, false);
@@ -188,6 +191,19 @@ QSqlQuery Connection::prepare(const QString &sql) const
     if (!query.prepare(sql))
         throw DatabaseError(sqlError(query.lastError()));
     return query;
+}
+
+QSqlQuery &Connection::prepareCached(const QString &sql)
+{
+    constexpr int MostKept = 64;
+    const auto it = m_statements.constFind(sql);
+    if (it != m_statements.cend())
+        return **it;
+    auto query = std::make_shared<QSqlQuery>(prepare(sql));
+    if (m_statements.size() >= MostKept)
+        m_statements.clear();
+    m_statements.insert(sql, query);
+    return *query;
 }
 
 void Connection::exec(QSqlQuery &query)

@@ -3,10 +3,13 @@
 #include "db/alias.h"
 #include "db/schema.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#include <memory>
 
 namespace kevo::db {
 
@@ -28,7 +31,9 @@ public:
     void setCatalogue(const Catalogue *catalogue) { m_catalogue = catalogue; }
     const Catalogue *catalogue() const { return m_catalogue; }
 
-    enum class OpenMode { Existing, CreateFile };
+    // ReadOnly opens an existing SQLite file without writing to it (not even its journal
+    // mode); a server connection opens as usual.
+    enum class OpenMode { Existing, CreateFile, ReadOnly };
     // Resolves the alias and connects. Throws DatabaseError naming the alias and what was
     // tried; an SQLite file that does not exist is never created unless asked to.
     void open(OpenMode mode = OpenMode::Existing);
@@ -56,6 +61,10 @@ public:
 
     // Prepares `sql`; throws DatabaseError with the driver's message on failure.
     QSqlQuery prepare(const QString &sql) const;
+    // As prepare, but the statement is kept for the next call with the same text: a server
+    // parses it once, and writing many rows costs one round trip per row. For writes; the
+    // query is the connection's own, valid until the next call and bound anew for each use.
+    QSqlQuery &prepareCached(const QString &sql);
     // Executes a prepared query; throws DatabaseError with the driver's message on failure.
     static void exec(QSqlQuery &query);
     void execDirect(const QString &sql) const;
@@ -69,6 +78,7 @@ private:
     AliasConfig m_alias;
     const Catalogue *m_catalogue = nullptr;
     bool m_inTransaction = false;
+    QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
 };
 
 } // namespace kevo::db

@@ -9,7 +9,11 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
+
+#include <charconv>
+#include <memory>
 
 namespace kevo::db {
 
@@ -211,6 +215,176 @@ void selectNative(sqlite3 *db, const QString &sql, const QVariantList &binds, Ro
     }
 }
 
+PGconn *postgresHandle(Connection &connection)
+{
+    if (connection.driver() != Driver::Postgresql)
+        return nullptr;
+    const QVariant handle = connection.database().driver()->handle();
+    // The driver declares the handle under libpq's struct name.
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
+// "?" placeholders become the server's "$1", "$2", ...; quoted texts and names stay as they are.
+QByteArray numberedPlaceholders(const QString &sql)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    int number = 0;
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            out += c;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            out += c;
+        } else if (c == QLatin1Char('?')) {
+            out += QLatin1Char('$') + QString::number(++number);
+        } else {
+            out += c;
+        }
+    }
+    return out.toUtf8();
+}
+
+// A bound value (in the store's form) as the server reads it in text.
+QByteArray serverText(const QVariant &v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Bool:
+        return v.toBool() ? QByteArrayLiteral("t") : QByteArrayLiteral("f");
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return QByteArray::number(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QByteArray::number(v.toDouble(), 'g', 17);
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("yyyy-MM-dd")).toUtf8();
+    default:
+        return v.toString().toUtf8();
+    }
+}
+
+// The type a result column is read as, from the server's type of it.
+FieldType typeOfOid(Oid oid)
+{
+    switch (oid) {
+    case 16:
+        return FieldType::Boolean; // bool
+    case 20:
+    case 21:
+    case 23:
+    case 26:
+        return FieldType::Integer; // int8, int2, int4, oid
+    case 18:
+    case 19:
+    case 25:
+    case 1042:
+    case 1043:
+        return FieldType::Text; // char, name, text, bpchar, varchar
+    case 1082:
+    case 1114:
+    case 1184:
+        return FieldType::DateTime; // date, timestamp, timestamptz
+    default:
+        return FieldType::Number; // float4, float8, numeric, ...
+    }
+}
+
+// PostgreSQL: one round trip, every row in the server's text form, pushed into the columns
+// without a variant or a time-zone conversion per value.
+void selectNativePg(PGconn *db, const QString &sql, const QVariantList &binds, RowStore &rows,
+                    const std::function<quint64()> &nextId, const ColumnsReady &ready)
+{
+    const QByteArray text = numberedPlaceholders(sql);
+    QList<QByteArray> texts;
+    std::vector<const char *> values;
+    texts.reserve(binds.size());
+    for (const QVariant &v : binds) {
+        if (v.isNull()) {
+            values.push_back(nullptr);
+        } else {
+            texts << serverText(v);
+            values.push_back(texts.last().constData());
+        }
+    }
+    const std::unique_ptr<PGresult, void (*)(PGresult *)> result(
+        PQexecParams(db, text.constData(), int(values.size()), nullptr, values.data(), nullptr, nullptr, 0),
+        PQclear);
+    if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
+        const char *message = result ? PQresultErrorMessage(result.get()) : PQerrorMessage(db);
+        throw DatabaseError(QString::fromUtf8(message).trimmed());
+    }
+    PGresult *res = result.get();
+    if (ready) {
+        QList<ResultColumn> described;
+        for (int c = 0; c < PQnfields(res); ++c)
+            described << ResultColumn{QString::fromUtf8(PQfname(res, c)), typeOfOid(PQftype(res, c))};
+        rows.setColumns(ready(described));
+    }
+    const int columns = std::min(rows.columnCount(), PQnfields(res));
+    const int count = PQntuples(res);
+    for (int r = 0; r < count; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            if (PQgetisnull(res, r, c)) {
+                rows.pushNull(c);
+                continue;
+            }
+            const char *chars = PQgetvalue(res, r, c);
+            const int length = PQgetlength(res, r, c);
+            switch (rows.columnType(c)) {
+            case FieldType::AutoInc:
+            case FieldType::Integer: {
+                qint32 v = 0;
+                if (length > 0 && (chars[0] == 't' || chars[0] == 'f'))
+                    v = chars[0] == 't' ? 1 : 0;
+                else
+                    std::from_chars(chars, chars + length, v);
+                rows.pushInt(c, v);
+                break;
+            }
+            case FieldType::Boolean:
+                rows.pushInt(c,
+                             length > 0 && (chars[0] == 't' || (chars[0] >= '1' && chars[0] <= '9')) ? 1 : 0);
+                break;
+            case FieldType::Money:
+            case FieldType::Number: {
+                double v = 0;
+                std::from_chars(chars, chars + length, v);
+                rows.pushDouble(c, v);
+                break;
+            }
+            case FieldType::Text:
+            case FieldType::Memo:
+                rows.pushUtf8(c, chars, length);
+                break;
+            case FieldType::DateTime: {
+                qint64 ms = 0;
+                if (parseDateTime(chars, length, ms))
+                    rows.pushDateTime(c, ms);
+                else
+                    rows.pushNull(c);
+                break;
+            }
+            }
+        }
+        for (int c = columns; c < rows.columnCount(); ++c)
+            rows.pushNull(c);
+        rows.finishRow(nextId());
+    }
+}
+
 } // namespace
 
 StoreVersion storeVersion(Connection &connection)
@@ -247,6 +421,10 @@ void selectRows(Connection &connection, const QString &sql, const QVariantList &
 {
     if (sqlite3 *db = sqliteHandle(connection)) {
         selectNative(db, sql, binds, rows, nextId, ready);
+        return;
+    }
+    if (PGconn *db = postgresHandle(connection)) {
+        selectNativePg(db, sql, binds, rows, nextId, ready);
         return;
     }
     QSqlQuery query = connection.prepare(sql);

@@ -12,8 +12,8 @@ class Connection;
 
 // Runs a SELECT with bound values (already in the store's form) and reads every row into
 // `rows`, converting each column to the store's column type; `nextId` gives each row its
-// id. On SQLite the rows are read through the driver's own handle, without a variant per
-// value. Throws DatabaseError with the driver's message.
+// id. The rows are read through the driver's own handle (SQLite's, PostgreSQL's), without a
+// variant per value. Throws DatabaseError with the driver's message.
 void selectRows(Connection &connection, const QString &sql, const QVariantList &binds, RowStore &rows,
                 const std::function<quint64()> &nextId);
 

@@ -282,7 +282,7 @@ QVariant TableDataset::insertIntoStore(const QList<QVariant> &values)
               .arg(quoteName(m_table->name), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     if (returning && m_keyColumn >= 0)
         sql += QStringLiteral(" RETURNING ") + quoteName(fields()[size_t(m_keyColumn)]->fieldName());
-    QSqlQuery q = m_connection->prepare(sql);
+    QSqlQuery &q = m_connection->prepareCached(sql);
     for (int c : bound)
         q.addBindValue(m_connection->toStore(fields()[size_t(c)]->dataType(), values[c]));
     Connection::exec(q);
@@ -313,7 +313,7 @@ void TableDataset::updateStore(const QList<QVariant> &original, const QList<QVar
     }
     if (sets.isEmpty())
         return;
-    QSqlQuery q = m_connection->prepare(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+    QSqlQuery &q = m_connection->prepareCached(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                                             .arg(quoteName(m_table->name), sets.join(QStringLiteral(", ")),
                                                  quoteName(fields()[size_t(m_keyColumn)]->fieldName())));
     for (int c : bound)
@@ -329,7 +329,7 @@ void TableDataset::deleteFromStore(const QVariant &key)
 {
     if (m_keyColumn < 0)
         throw DatabaseError(tr("%1: anahtarı olmayan bir tablodan kayıt silinemez.").arg(describe()));
-    QSqlQuery q = m_connection->prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+    QSqlQuery &q = m_connection->prepareCached(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                             .arg(quoteName(m_table->name),
                                                  quoteName(fields()[size_t(m_keyColumn)]->fieldName())));
     q.addBindValue(key);

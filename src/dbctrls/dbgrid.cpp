@@ -2,12 +2,24 @@
 
 #include "db/dataset.h"
 #include "db/field.h"
+#include "db/tabledataset.h"
+#include "dbctrls/csvexport.h"
 #include "dbctrls/datasetmodel.h"
 #include "dbctrls/errorreporter.h"
 #include "dbctrls/griddelegate.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTabWidget>
 
 namespace kevo::dbctrls {
 
@@ -15,6 +27,7 @@ DBGrid::DBGrid(QWidget *parent)
     : QTableView(parent)
     , m_model(new DatasetModel(this))
     , m_delegate(new GridDelegate(m_model, this))
+    , m_csvAction(new QAction(this))
 {
     setModel(m_model);
     setItemDelegate(m_delegate);
@@ -41,6 +54,116 @@ DBGrid::DBGrid(QWidget *parent)
     connect(m_model, &DatasetModel::refused, this,
             [this](const QString &message) { reportErrorLater(this, message); });
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DBGrid::viewRowChanged);
+
+    m_csvAction->setObjectName(QStringLiteral("CsvOlarakKaydet"));
+    connect(m_csvAction, &QAction::triggered, this, &DBGrid::saveCsvAs);
+    retranslateUi();
+}
+
+void DBGrid::retranslateUi()
+{
+    m_csvAction->setText(tr("CSV olarak kaydet…"));
+}
+
+void DBGrid::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QTableView::changeEvent(event);
+}
+
+void DBGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    const db::Dataset *ds = m_model->dataset();
+    m_csvAction->setEnabled(ds && ds->isOpen() && m_model->columnCount() > 0);
+    QMenu menu(this);
+    menu.addAction(m_csvAction);
+    menu.exec(event->globalPos());
+    event->accept();
+}
+
+QList<int> DBGrid::shownColumnsInOrder() const
+{
+    QList<int> columns;
+    const QHeaderView *header = horizontalHeader();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int logical = header->logicalIndex(visual);
+        if (!header->isSectionHidden(logical) && header->sectionSize(logical) > 0)
+            columns << logical;
+    }
+    return columns;
+}
+
+void DBGrid::exportCsv(const QString &path) const
+{
+    const QLocale locale;
+    writeCsvFile(path, csvTable(*m_model, shownColumnsInOrder(), csvSeparator(locale)));
+}
+
+namespace {
+
+QString fileNameOf(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char(' ');
+    }
+    return text.simplified();
+}
+
+} // namespace
+
+QString DBGrid::proposedCsvName() const
+{
+    QString name = fileNameOf(m_exportName);
+    if (name.isEmpty()) {
+        // A label that names the grid.
+        for (const QLabel *label : window()->findChildren<QLabel *>()) {
+            if (label->buddy() == this) {
+                name = fileNameOf(label->text());
+                break;
+            }
+        }
+    }
+    // The nearest page the grid lies on: a page of a tab widget, or a page that carries a caption.
+    for (const QWidget *w = parentWidget(); name.isEmpty() && w && !w->isWindow(); w = w->parentWidget()) {
+        name = fileNameOf(w->windowTitle());
+        const auto *stack = qobject_cast<const QStackedWidget *>(w->parentWidget());
+        const auto *tabs = stack ? qobject_cast<const QTabWidget *>(stack->parentWidget()) : nullptr;
+        if (name.isEmpty() && tabs)
+            name = fileNameOf(tabs->tabText(tabs->indexOf(const_cast<QWidget *>(w))));
+    }
+    if (name.isEmpty()) {
+        if (const auto *table = qobject_cast<const db::TableDataset *>(m_model->dataset()); table && table->table())
+            name = fileNameOf(table->table()->name);
+    }
+    if (name.isEmpty())
+        name = tr("liste");
+    return name + QStringLiteral(".csv");
+}
+
+void DBGrid::saveCsvAs()
+{
+    if (m_csvFolder.isEmpty())
+        m_csvFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QFileDialog dialog(this, tr("CSV olarak kaydet"), QDir(m_csvFolder).filePath(proposedCsvName()),
+                       tr("CSV dosyaları (*.csv);;Tüm dosyalar (*)"));
+    dialog.setObjectName(QStringLiteral("CsvKaydetDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    m_csvFolder = QFileInfo(path).absolutePath();
+    runGuarded(this, [this, path] {
+        struct WaitCursor {
+            WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+            ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+        } wait; // gone before a failure is shown
+        exportCsv(path);
+    });
 }
 
 db::DataSource *DBGrid::dataSource() const

@@ -4,6 +4,8 @@
 
 #include <QTableView>
 
+class QAction;
+
 namespace kevo::db {
 class DataSource;
 }
@@ -18,7 +20,8 @@ class GridDelegate;
 // lines, columns the user can resize. Selecting a row moves the dataset; moving the dataset
 // moves the selection. The grid is never a tab stop. It is read-only unless declared editable;
 // in an editable grid the cells edit their fields and Ctrl+Delete deletes the current record
-// at once, in a read-only grid neither does anything.
+// at once, in a read-only grid neither does anything. Its context menu saves the rows as a CSV
+// file: the columns shown, in the order shown, under their titles, as the cells show them.
 class DBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -33,8 +36,20 @@ public:
 
     DatasetModel *datasetModel() const { return m_model; }
 
+    // The context menu's command that asks for a file name and saves the rows as CSV.
+    QAction *csvAction() const { return m_csvAction; }
+    // Writes every row as CSV to `path`, in the separator and number format of the interface's
+    // locale. Throws db::DatabaseError; an existing file stays as it was then.
+    void exportCsv(const QString &path) const;
+    // The name the save dialog proposes: the export name when one is set, else the caption of
+    // the grid's label or of the page it lies on, else its dataset's table; ".csv" added.
+    QString proposedCsvName() const;
+    void setExportName(const QString &name) { m_exportName = name; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void followDataset(int row);
@@ -43,11 +58,17 @@ private:
     void applyColumnWidths();
     void collectEditor();
     int defaultWidth(int column) const;
+    void retranslateUi();
+    void saveCsvAs();
+    QList<int> shownColumnsInOrder() const;
 
     DatasetModel *m_model;
     GridDelegate *m_delegate;
     bool m_following = false;
     bool m_movePending = false;
+    QAction *m_csvAction;
+    QString m_exportName;
+    QString m_csvFolder; // where the user saved last
 };
 
 } // namespace kevo::dbctrls

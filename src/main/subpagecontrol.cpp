@@ -116,6 +116,9 @@ void SubPageControl::setPageCaption(int index, const QString &caption)
 {
     if (QToolButton *b = pageButton(index))
         b->setText(caption);
+    if (QWidget *p = page(index))
+        p->setWindowTitle(caption); // the page's name where a control names its file, e.g. a grid's CSV
+
 }
 
 void SubPageControl::userClicked(int index)

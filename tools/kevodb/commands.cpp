@@ -1,10 +1,12 @@
 #include "commands.h"
 
+#include "backup.h"
 #include "data/daredavdb.h"
 #include "data/schema.h"
 #include "db/errors.h"
 #include "db/schemacheck.h"
 #include "demodata.h"
+#include "progress.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +26,13 @@ const char *const Usage =
     "      Fills the alias's empty database with a deterministic sample of N orders (default 200).\n"
     "  kevodb check [--alias NAME]\n"
     "      Compares the alias's database with the schema the program expects.\n"
+    "  kevodb backup FILE [--alias NAME] [--force]\n"
+    "      Writes a consistent copy of the alias's database to FILE (an SQLite file, whatever the\n"
+    "      back end), even while the program is sending; checks it and prints its rows per table.\n"
+    "      Replaces an existing FILE only with --force.\n"
+    "  kevodb restore FILE [--alias NAME] [--force]\n"
+    "      Checks the backup FILE and replaces every row of the alias's database with its rows, in\n"
+    "      one transaction. Replaces a database that holds rows only with --force.\n"
     "  kevodb --version\n"
     "      Prints the version of this program file.\n"
     "The alias defaults to Daredav4. Exit codes: 0 success, 1 refused or differences found,\n"
@@ -31,6 +40,7 @@ const char *const Usage =
 
 struct Options {
     QString command;
+    QStringList arguments; // the words that are not options
     QHash<QString, QString> values;
     QString error;
 
@@ -41,7 +51,9 @@ struct Options {
     bool has(const char *name) const { return values.contains(QString::fromLatin1(name)); }
 };
 
-Options parse(const QStringList &arguments, const QStringList &allowed)
+// `allowed` options take a value, `flags` take none; `positional` words may stand alone.
+Options parse(const QStringList &arguments, const QStringList &allowed, const QStringList &flags = {},
+              int positional = 0)
 {
     Options o;
     if (arguments.isEmpty()) {
@@ -52,10 +64,18 @@ Options parse(const QStringList &arguments, const QStringList &allowed)
     for (int i = 1; i < arguments.size(); ++i) {
         QString arg = arguments[i];
         if (!arg.startsWith(QLatin1String("--"))) {
+            if (o.arguments.size() < positional) {
+                o.arguments << arg;
+                continue;
+            }
             o.error = QStringLiteral("Unexpected argument \"%1\".").arg(arg);
             return o;
         }
         arg = arg.mid(2);
+        if (flags.contains(arg)) {
+            o.values.insert(arg, QString());
+            continue;
+        }
         QString value;
         const int eq = arg.indexOf(QLatin1Char('='));
         if (eq >= 0) {
@@ -73,6 +93,8 @@ Options parse(const QStringList &arguments, const QStringList &allowed)
         }
         o.values.insert(arg, value);
     }
+    if (o.arguments.size() < positional)
+        o.error = QStringLiteral("\"%1\" needs a file name.").arg(o.command);
     return o;
 }
 
@@ -251,6 +273,119 @@ int check(const Options &o, QTextStream &out, QTextStream &err)
     return Refused;
 }
 
+void printCounts(QTextStream &out, const TableCounts &counts)
+{
+    for (const TableRows &t : counts)
+        out << "  " << qSetFieldWidth(10) << Qt::left << t.table << qSetFieldWidth(0) << Qt::right
+            << qSetFieldWidth(9) << t.rows << qSetFieldWidth(0) << '\n';
+    out << "  " << qSetFieldWidth(10) << Qt::left << "total" << qSetFieldWidth(0) << Qt::right
+        << qSetFieldWidth(9) << totalRows(counts) << qSetFieldWidth(0) << '\n';
+}
+
+int backup(const Options &o, QTextStream &out, QTextStream &err)
+{
+    const QString alias = aliasOf(o);
+    const QString file = o.arguments.value(0);
+    db::Connection connection;
+    try {
+        openAlias(connection, alias);
+    } catch (const db::DatabaseError &e) {
+        err << e.message() << '\n';
+        return UsageOrConnection;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    BackupReport report;
+    {
+        err.flush();
+        TerminalProgress progress(QStringLiteral("Backing up"));
+        BackupOptions options;
+        options.overwrite = o.has("force");
+        options.progress = [&progress](qint64 done, qint64 total) { progress.update(done, total); };
+        try {
+            report = backupDatabase(connection, file, options);
+        } catch (const Refusal &e) {
+            progress.finish();
+            err << "Refused: " << e.message() << '\n';
+            return Refused;
+        } catch (const db::DatabaseError &e) {
+            progress.finish();
+            err << "The backup failed: " << e.message() << "\nNo backup was written.\n";
+            return UsageOrConnection;
+        }
+    }
+    out << "Backed up alias \"" << alias << "\" (" << connection.alias().describe() << ") to "
+        << QFileInfo(file).absoluteFilePath() << " in " << timer.elapsed()
+        << " ms. The copy passed its integrity check and holds:\n";
+    printCounts(out, report.counts);
+    for (const QString &w : std::as_const(report.warnings))
+        err << "Warning: the database differs from the schema, and the copy with it: " << w << '\n';
+    if (!report.warnings.isEmpty())
+        err << "\"kevodb restore\" will refuse this copy until the database is repaired.\n";
+    return Success;
+}
+
+int restore(const Options &o, QTextStream &out, QTextStream &err)
+{
+    const QString alias = aliasOf(o);
+    const QString file = o.arguments.value(0);
+    db::Connection connection;
+    bool created = false;
+    try {
+        data::configureDaredavDB(connection);
+        connection.aliasName = alias;
+        const db::AliasConfig config = db::AliasRegistry::resolve(alias);
+        // A restore onto a new machine may create the SQLite file the alias names.
+        created = config.driver == db::Driver::Sqlite && !QFileInfo::exists(config.path);
+        if (created) {
+            verifyBackup(file); // before anything is created
+        }
+        connection.openConfig(config, created ? db::Connection::OpenMode::CreateFile
+                                              : db::Connection::OpenMode::Existing);
+    } catch (const Refusal &e) {
+        err << "Refused: " << e.message() << '\n';
+        return Refused;
+    } catch (const db::DatabaseError &e) {
+        err << e.message() << '\n';
+        return UsageOrConnection;
+    }
+    auto dropCreated = [&] {
+        if (!created)
+            return;
+        const QString path = connection.alias().path;
+        connection.close();
+        for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(path + QLatin1String(suffix));
+    };
+    QElapsedTimer timer;
+    timer.start();
+    TableCounts counts;
+    {
+        err.flush();
+        TerminalProgress progress(QStringLiteral("Restoring"));
+        RestoreOptions options;
+        options.force = o.has("force");
+        options.progress = [&progress](qint64 done, qint64 total) { progress.update(done, total); };
+        try {
+            counts = restoreDatabase(file, connection, options);
+        } catch (const Refusal &e) {
+            progress.finish();
+            dropCreated();
+            err << "Refused: " << e.message() << '\n';
+            return Refused;
+        } catch (const db::DatabaseError &e) {
+            progress.finish();
+            dropCreated();
+            err << "The restore failed: " << e.message() << "\nThe database was left as it was.\n";
+            return UsageOrConnection;
+        }
+    }
+    out << "Restored " << QFileInfo(file).absoluteFilePath() << " into alias \"" << alias << "\" ("
+        << connection.alias().describe() << ") in " << timer.elapsed() << " ms:\n";
+    printCounts(out, counts);
+    return Success;
+}
+
 } // namespace
 
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -268,7 +403,9 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
                 << QStringLiteral("dbname") << QStringLiteral("user") << QStringLiteral("password");
     else if (command == QLatin1String("demo"))
         allowed << QStringLiteral("scale") << QStringLiteral("seed");
-    const Options o = parse(arguments, allowed);
+    const bool withFile = command == QLatin1String("backup") || command == QLatin1String("restore");
+    const Options o =
+        withFile ? parse(arguments, allowed, {QStringLiteral("force")}, 1) : parse(arguments, allowed);
     int code = UsageOrConnection;
     if (!o.error.isEmpty())
         err << o.error << '\n' << Usage;
@@ -278,6 +415,10 @@ int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
         code = demo(o, out, err);
     else if (o.command == QLatin1String("check"))
         code = check(o, out, err);
+    else if (o.command == QLatin1String("backup"))
+        code = backup(o, out, err);
+    else if (o.command == QLatin1String("restore"))
+        code = restore(o, out, err);
     else
         err << "Unknown command \"" << o.command << "\".\n" << Usage;
     out.flush();

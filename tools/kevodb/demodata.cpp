@@ -3,6 +3,8 @@
 #include "data/schema.h"
 #include "db/ddl.h"
 #include "db/errors.h"
+#include "keysequence.h"
+#include "rowwriter.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -94,38 +96,23 @@ QString u(const char *text)
     return QString::fromUtf8(text);
 }
 
-// One prepared INSERT for a table, values bound by position in the table's field order.
+// The rows of one table, sent in batches where the store is a server.
 class Inserter {
 public:
     Inserter(db::Connection &connection, const QString &tableName)
-        : m_connection(connection)
-        , m_table(*data::officeCatalogue().table(tableName))
+        : m_writer(connection, *data::officeCatalogue().table(tableName))
     {
-        QStringList names;
-        QStringList marks;
-        for (const db::FieldDef &f : m_table.fields) {
-            names << db::quoteName(f.name);
-            marks << QStringLiteral("?");
-        }
-        m_query = connection.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                         .arg(db::quoteName(m_table.name), names.join(QStringLiteral(", ")),
-                                              marks.join(QStringLiteral(", "))));
     }
-    void insert(const QVariantList &values)
+    void insert(const QVariantList &values) { m_writer.insert(values); }
+    // Sends what is still gathered and tells how many rows were written.
+    int finish()
     {
-        for (int i = 0; i < m_table.fields.size(); ++i)
-            m_query.bindValue(i, m_connection.toStore(m_table.fields[i].type, values.value(i)));
-        db::Connection::exec(m_query);
-        ++m_rows;
+        m_writer.flush();
+        return int(m_writer.rows());
     }
-    int rows() const { return m_rows; }
-    const db::TableDef &table() const { return m_table; }
 
 private:
-    db::Connection &m_connection;
-    const db::TableDef &m_table;
-    QSqlQuery m_query;
-    int m_rows = 0;
+    RowWriter m_writer;
 };
 
 QString personName(Random &r)
@@ -190,18 +177,6 @@ void ensureEmpty(db::Connection &connection)
     }
 }
 
-void advanceSequences(db::Connection &connection)
-{
-    if (connection.driver() != db::Driver::Postgresql)
-        return; // SQLite's AUTOINCREMENT follows explicit keys by itself
-    for (const db::TableDef &t : data::officeCatalogue().tables()) {
-        const QString key = t.keyField()->name;
-        connection.execDirect(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', '%2'), "
-                                             "COALESCE((SELECT MAX(%3) FROM %1), 0) + 1, false)")
-                                  .arg(db::quoteName(t.name), key, db::quoteName(key)));
-    }
-}
-
 DemoCounts generate(db::Connection &connection, int orderCount, quint64 seed)
 {
     Random r(seed);
@@ -211,15 +186,17 @@ DemoCounts generate(db::Connection &connection, int orderCount, quint64 seed)
     Inserter customerStatus(connection, QStringLiteral("Reyting"));
     for (int i = 0; i < int(CustomerStatuses.size()); ++i)
         customerStatus.insert({i + 1, u(CustomerStatuses[i])});
+    customerStatus.finish();
     Inserter translatorStatus(connection, QStringLiteral("TReyting"));
     for (int i = 0; i < int(TranslatorStatuses.size()); ++i)
         translatorStatus.insert({i + 1, u(TranslatorStatuses[i])});
+    translatorStatus.finish();
 
     Inserter languages(connection, QStringLiteral("Diller"));
     for (int i = 0; i < int(Languages.size()); ++i)
         languages.insert({i + 1, u(Languages[i].name), Languages[i].fee});
-    counts.languages = languages.rows();
-    const int languageCount = languages.rows();
+    counts.languages = languages.finish();
+    const int languageCount = languages.finish();
 
     Inserter customers(connection, QStringLiteral("Musteri"));
     const int customerCount = std::max(1, orderCount / 10);
@@ -235,7 +212,7 @@ DemoCounts generate(db::Connection &connection, int orderCount, quint64 seed)
                           r.between(1, int(CustomerStatuses.size())),
                           r.chance(15) ? u("Faturalar ay sonunda toplu kesilir.") : QString()});
     }
-    counts.customers = customers.rows();
+    counts.customers = customers.finish();
 
     Inserter translators(connection, QStringLiteral("Tercuman"));
     Inserter pairs(connection, QStringLiteral("DilTerAra"));
@@ -264,8 +241,8 @@ DemoCounts generate(db::Connection &connection, int orderCount, quint64 seed)
             pairsOf[t] << pair;
         }
     }
-    counts.translators = translators.rows();
-    counts.pairs = pairs.rows();
+    counts.translators = translators.finish();
+    counts.pairs = pairs.finish();
 
     Inserter orders(connection, QStringLiteral("Siparis"));
     Inserter files(connection, QStringLiteral("SipDos"));
@@ -312,9 +289,9 @@ DemoCounts generate(db::Connection &connection, int orderCount, quint64 seed)
                                 orderFiles.isEmpty() ? 0 : orderFiles[int(r.next() % quint64(orderFiles.size()))]});
         }
     }
-    counts.orders = orders.rows();
-    counts.files = files.rows();
-    counts.assignments = assignments.rows();
+    counts.orders = orders.finish();
+    counts.files = files.finish();
+    counts.assignments = assignments.finish();
 
     Inserter offers(connection, QStringLiteral("Teklif"));
     const int offerCount = std::max(5, orderCount / 20);
@@ -327,7 +304,7 @@ DemoCounts generate(db::Connection &connection, int orderCount, quint64 seed)
                        accepted, accepted ? QVariant(given.addDays(r.between(1, 10))) : QVariant(), given.addDays(30),
                        r.chance(20) ? u("Fiyata KDV dahil değildir.") : QString()});
     }
-    counts.offers = offers.rows();
+    counts.offers = offers.finish();
     return counts;
 }
 
@@ -339,7 +316,7 @@ DemoCounts fillDemo(db::Connection &connection, int orderCount, quint64 seed)
     try {
         ensureEmpty(connection);
         const DemoCounts counts = generate(connection, orderCount, seed);
-        advanceSequences(connection);
+        continueKeys(connection, data::officeCatalogue());
         connection.commit();
         return counts;
     } catch (...) {
