@@ -176,4 +176,18 @@ inline QDateTime fixedClock()
     return QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9));
 }
 
+// A laid-out report of `groups` groups with lines, attachments and notes, some in HTML.
+inline report::PreparedReport preparedSample(ReportFixture &f, int groups = 10)
+{
+    for (int i = 1; i <= groups; ++i)
+        f.addGroup(QStringLiteral("Grp%1").arg(i), i % 3, i % 2,
+                   i % 4 == 0 ? QStringLiteral("<p>Not <b>%1</b>: çok acele</p>").arg(i)
+                              : QStringLiteral("Düz not %1 ğüşıöç").arg(i));
+    f.open();
+    f.declareStandard();
+    report::LayoutOptions options;
+    options.clock = fixedClock;
+    return *f.report->prepare(options);
+}
+
 } // namespace kevo::test
