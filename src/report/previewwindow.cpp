@@ -60,10 +60,10 @@ PreviewWindow::PreviewWindow(const PreparedReport &report, QWidget *parent)
                [this] { m_view->setZoomPercent(100); });
     addCommand("actZoomWidth", int(Glyph::ZoomWidth), {QKeySequence(Qt::CTRL | Qt::Key_2)},
                [this] { m_view->setZoomMode(Mode::FitWidth); });
-    addCommand("actZoomOut", int(Glyph::ZoomOut), {QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+    addCommand("actZoomOut", int(Glyph::ZoomOut), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                [this] { m_view->zoomOut(); });
     addCommand("actZoomIn", int(Glyph::ZoomIn),
-               {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+               {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
                [this] { m_view->zoomIn(); });
     m_zoomLabel = new QLabel(this);
     m_zoomLabel->setObjectName(QStringLiteral("lblZoom"));

@@ -40,6 +40,8 @@ void ProgressWindow::progress(int done, int total)
     setLabelText(tr("Sayfalar yazıcı için hazırlanıyor: %1 / %2 kayıt").arg(done).arg(total));
     QCoreApplication::processEvents();
     m_sinceEvents.start();
+    if (wasCanceled())
+        m_cancelled = true;
 }
 
 void ProgressWindow::changeEvent(QEvent *event)
