@@ -16,7 +16,8 @@ namespace kevo::report {
 //          "tbItems", KeepWithDetail},
 //     };
 //     const Item items[] = {
-//         {"PageHeader", "lblTitle", 0, 3.4, Label, QT_TRANSLATE_NOOP("Ctx", "Orders"), {Bold | Italic, Align::Center, 16}},
+//         {"PageHeader", "lblTitle", 0, 3.4, Label, QT_TRANSLATE_NOOP("Ctx", "Orders"), {Bold | Italic,
+//         Align::Center, 16}},
 //         {"Detail", "lblNo", 2.1, 13.0, Label, QT_TRANSLATE_NOOP("Ctx", "Order No"), {Bold}},
 //         {"Detail", "txtNo", 38.1, 13.0, Field, "OrderNo"},
 //         {"Detail", "txtTotal", 0, 7.4, Field, "qTotals.TOTAL", {Regular, Align::Right}},
@@ -49,10 +50,10 @@ enum class Align : quint8 { Left, Center, Right };
 enum FontStyle : quint8 { Regular = 0, Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
 
 struct TextStyle {
-    quint8 font = Regular;          // FontStyle flags
-    Align align = Align::Left;      // within the element's width
-    double size = 0;                // points; 0: the report's base size
-    const char *family = nullptr;   // null: the report's base family
+    quint8 font = Regular;        // FontStyle flags
+    Align align = Align::Left;    // within the element's width
+    double size = 0;              // points; 0: the report's base size
+    const char *family = nullptr; // null: the report's base family
 };
 
 enum ElementKind : quint8 {
@@ -77,25 +78,25 @@ using BandOptions = quint8;
 struct BandSpec {
     const char *name;
     BandType type;
-    double height;                     // mm; a band with a rich-text box may grow
+    double height; // mm; a band with a rich-text box may grow
     Frame frame = {};
-    const char *dataset = nullptr;     // sub-detail: object name of the dataset it walks
+    const char *dataset = nullptr; // sub-detail: object name of the dataset it walks
     BandOptions options = NoBandOptions;
 };
 
 struct Item {
-    const char *band;   // the band's name
-    const char *name;   // the element's name
-    double left, top;   // mm from the band's left and top edges
+    const char *band; // the band's name
+    const char *name; // the element's name
+    double left, top; // mm from the band's left and top edges
     ElementKind kind;
     const char *content = nullptr;
     TextStyle style = {};
     // Width 0 reaches the band's right edge (aligned texts are aligned against it); height 0 is
     // one line. A rich-text box is at least `height` high.
     double width = 0, height = 0;
-    Frame frame = {};                  // a box around the element
+    Frame frame = {}; // a box around the element
     Fill fill = Fill::None;
-    QRgb fillColor = 0xffffffff;       // Fill::Color
+    QRgb fillColor = 0xffffffff; // Fill::Color
 };
 
 } // namespace kevo::report

@@ -46,8 +46,8 @@ bool askPrint(QWidget *parent, QPrinter &printer, int pageCount)
     if (dialogs().print)
         return dialogs().print(parent, printer, pageCount);
     QPrintDialog dialog(&printer, parent);
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile
-                      | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
+    dialog.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
+                      QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize);
     dialog.setMinMax(1, std::max(1, pageCount));
     dialog.setFromTo(1, std::max(1, pageCount));
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
@@ -68,8 +68,9 @@ void showMessage(QWidget *parent, const QString &message)
         dialogs().message(parent, message);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("kevo::report::PreviewWindow", "Dikkat!"),
-                    message, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning,
+                    QCoreApplication::translate("kevo::report::PreviewWindow", "Dikkat!"), message,
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -13,7 +13,8 @@ namespace kevo::report {
 // the platform's dialog.
 struct PreviewDialogs {
     // A file name to write, or empty when the user cancels.
-    std::function<QString(QWidget *parent, const QString &caption, const QString &proposed, const QString &filter)>
+    std::function<QString(QWidget *parent, const QString &caption, const QString &proposed,
+                          const QString &filter)>
         saveFile;
     // A file name to read, or empty when the user cancels.
     std::function<QString(QWidget *parent, const QString &caption, const QString &filter)> openFile;

@@ -89,14 +89,22 @@ void draw(QPainter &p, Glyph which)
         p.drawLine(QPointF(12.5, 8), QPointF(10.5, 6));
         p.drawLine(QPointF(12.5, 8), QPointF(10.5, 10));
         break;
-    case Glyph::ZoomIn: magnifier(p, true, false); break;
-    case Glyph::ZoomOut: magnifier(p, false, true); break;
+    case Glyph::ZoomIn:
+        magnifier(p, true, false);
+        break;
+    case Glyph::ZoomOut:
+        magnifier(p, false, true);
+        break;
     case Glyph::FirstPage:
         bar(p, 3);
         triangle(p, 5, 12);
         break;
-    case Glyph::PriorPage: triangle(p, 4.5, 11.5); break;
-    case Glyph::NextPage: triangle(p, 11.5, 4.5); break;
+    case Glyph::PriorPage:
+        triangle(p, 4.5, 11.5);
+        break;
+    case Glyph::NextPage:
+        triangle(p, 11.5, 4.5);
+        break;
     case Glyph::LastPage:
         triangle(p, 11, 4);
         bar(p, 11.2);
@@ -107,7 +115,9 @@ void draw(QPainter &p, Glyph which)
         p.setBrush(Paper);
         p.drawEllipse(QPointF(12, 12), 2.6, 2.6);
         break;
-    case Glyph::Print: printer(p); break;
+    case Glyph::Print:
+        printer(p);
+        break;
     case Glyph::Save:
         p.setPen(QPen(Ink, 1));
         p.setBrush(Accent);

@@ -5,9 +5,21 @@
 namespace kevo::report {
 
 enum class Glyph {
-    ZoomPage, Zoom100, ZoomWidth, ZoomIn, ZoomOut,
-    FirstPage, PriorPage, NextPage, LastPage,
-    PrinterSetup, Print, Save, Open, Pdf, Close,
+    ZoomPage,
+    Zoom100,
+    ZoomWidth,
+    ZoomIn,
+    ZoomOut,
+    FirstPage,
+    PriorPage,
+    NextPage,
+    LastPage,
+    PrinterSetup,
+    Print,
+    Save,
+    Open,
+    Pdf,
+    Close,
 };
 
 // The preview's toolbar pictures, drawn rather than read from a theme, so every desktop

@@ -19,16 +19,16 @@ namespace kevo::report {
 
 namespace {
 
-constexpr float Eps = 0.001f;       // mm
-constexpr float BoxPadding = 0.8f;  // mm between a box's frame and its text
-constexpr float MinBody = 1.0f;     // mm a page must leave for bands
-constexpr float SplitStart = 20.0f; // mm: a band taller than a page starts on a new page below this
+constexpr float Eps = 0.001f;         // mm
+constexpr float BoxPadding = 0.8f;    // mm between a box's frame and its text
+constexpr float MinBody = 1.0f;       // mm a page must leave for bands
+constexpr float SplitStart = 20.0f;   // mm: a band taller than a page starts on a new page below this
 constexpr quint8 DeferredPage = 0x80; // text op marker: page number filled in where the band lands
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kevo::report::Layout", text);
-}
+// The context of the texts this file shows.
+class Layout {
+    Q_DECLARE_TR_FUNCTIONS(kevo::report::Layout)
+};
 
 // The long time format of `locale` without a time zone ("HH:mm:ss").
 QString longTimeFormat(const QLocale &locale)
@@ -125,7 +125,8 @@ private:
     QLocale m_locale;
 
     std::vector<CBand> m_bands;
-    const CBand *m_pageHeader = nullptr, *m_columnHeader = nullptr, *m_detail = nullptr, *m_pageFooter = nullptr;
+    const CBand *m_pageHeader = nullptr, *m_columnHeader = nullptr, *m_detail = nullptr,
+                *m_pageFooter = nullptr;
     std::vector<const CBand *> m_subDetails;
     db::Dataset *m_master = nullptr;
     float m_bandWidth = 0;
@@ -157,7 +158,8 @@ db::Dataset *Engine::datasetNamed(const QByteArray &name) const
     return nullptr;
 }
 
-db::Field *Engine::resolveField(const QByteArray &content, db::Dataset *bandDataset, const BandDef &band) const
+db::Field *Engine::resolveField(const QByteArray &content, db::Dataset *bandDataset,
+                                const BandDef &band) const
 {
     db::Dataset *dataset = bandDataset;
     QByteArray name = content;
@@ -166,15 +168,17 @@ db::Field *Engine::resolveField(const QByteArray &content, db::Dataset *bandData
         dataset = datasetNamed(content.left(dot));
         name = content.mid(dot + 1);
         if (!dataset)
-            throw ReportError(tr("Raporun \"%1\" bandı bilinmeyen bir veri kümesini okuyor: %2")
+            throw ReportError(Layout::tr("Raporun \"%1\" bandı bilinmeyen bir veri kümesini okuyor: %2")
                                   .arg(QString::fromUtf8(band.name), QString::fromUtf8(content.left(dot))));
     }
     if (!dataset)
-        throw ReportError(tr("Raporun \"%1\" bandının veri kümesi yok.").arg(QString::fromUtf8(band.name)));
+        throw ReportError(
+            Layout::tr("Raporun \"%1\" bandının veri kümesi yok.").arg(QString::fromUtf8(band.name)));
     db::Field *field = dataset->findField(QString::fromUtf8(name));
     if (!field)
-        throw ReportError(tr("Raporun \"%1\" bandı bilinmeyen bir alanı okuyor: %2.%3")
-                              .arg(QString::fromUtf8(band.name), dataset->objectName(), QString::fromUtf8(name)));
+        throw ReportError(
+            Layout::tr("Raporun \"%1\" bandı bilinmeyen bir alanı okuyor: %2.%3")
+                .arg(QString::fromUtf8(band.name), dataset->objectName(), QString::fromUtf8(name)));
     return field;
 }
 
@@ -187,11 +191,11 @@ void Engine::compile()
 {
     m_master = m_def.master;
     if (!m_master)
-        throw ReportError(tr("Raporun ana veri kümesi yok."));
+        throw ReportError(Layout::tr("Raporun ana veri kümesi yok."));
     const PageSetup &page = m_def.page;
     m_bandWidth = float(page.size.width() - page.margins.left() - page.margins.right());
     if (m_bandWidth < MinBody || page.size.height() - page.margins.top() - page.margins.bottom() < MinBody)
-        throw ReportError(tr("Raporun kenar boşlukları sayfadan büyük."));
+        throw ReportError(Layout::tr("Raporun kenar boşlukları sayfadan büyük."));
 
     FontEntry base;
     base.family = m_def.fontFamily;
@@ -211,7 +215,7 @@ void Engine::compile()
         if (b.type == BandType::SubDetail) {
             band.dataset = datasetNamed(b.dataset);
             if (!band.dataset)
-                throw ReportError(tr("Raporun \"%1\" bandının veri kümesi bulunamadı: %2")
+                throw ReportError(Layout::tr("Raporun \"%1\" bandının veri kümesi bulunamadı: %2")
                                       .arg(QString::fromUtf8(b.name), QString::fromUtf8(b.dataset)));
         } else {
             band.dataset = m_master;
@@ -238,8 +242,9 @@ void Engine::compile()
             e.fill = e.filled ? m_builder.fill(d.fill == Fill::Window ? window : d.fillColor) : 0;
             if (d.kind == Label) {
                 const QString text = m_def.translationContext.isEmpty()
-                    ? QString::fromUtf8(d.content)
-                    : QCoreApplication::translate(m_def.translationContext.constData(), d.content.constData());
+                                         ? QString::fromUtf8(d.content)
+                                         : QCoreApplication::translate(m_def.translationContext.constData(),
+                                                                       d.content.constData());
                 e.label = m_builder.intern(text);
                 e.labelWidth = d.align == Align::Left ? 0 : m_measurer.width(e.font, text);
             } else if (d.kind == Field || d.kind == RichText) {
@@ -252,14 +257,25 @@ void Engine::compile()
     for (const CBand &band : m_bands) {
         const CBand **slot = nullptr;
         switch (band.type) {
-        case BandType::PageHeader: slot = &m_pageHeader; break;
-        case BandType::ColumnHeader: slot = &m_columnHeader; break;
-        case BandType::Detail: slot = &m_detail; break;
-        case BandType::PageFooter: slot = &m_pageFooter; break;
-        case BandType::SubDetail: m_subDetails.push_back(&band); continue;
+        case BandType::PageHeader:
+            slot = &m_pageHeader;
+            break;
+        case BandType::ColumnHeader:
+            slot = &m_columnHeader;
+            break;
+        case BandType::Detail:
+            slot = &m_detail;
+            break;
+        case BandType::PageFooter:
+            slot = &m_pageFooter;
+            break;
+        case BandType::SubDetail:
+            m_subDetails.push_back(&band);
+            continue;
         }
         if (*slot)
-            throw ReportError(tr("Raporda aynı türden iki bant var: %1").arg(QString::fromUtf8(band.def->name)));
+            throw ReportError(
+                Layout::tr("Raporda aynı türden iki bant var: %1").arg(QString::fromUtf8(band.def->name)));
         *slot = &band;
     }
     m_dateFormat = db::dateFormat(m_locale);
@@ -272,8 +288,8 @@ QString Engine::dateTimeText()
     const qint64 secs = now.toSecsSinceEpoch();
     if (secs != m_timeSecs) {
         m_timeSecs = secs;
-        m_timeText = m_locale.toString(now.date(), m_dateFormat) + QLatin1Char(' ')
-            + m_locale.toString(now.time(), m_timeFormat);
+        m_timeText = m_locale.toString(now.date(), m_dateFormat) + QLatin1Char(' ') +
+                     m_locale.toString(now.time(), m_timeFormat);
     }
     return m_timeText;
 }
@@ -287,9 +303,9 @@ Op Engine::lineOp(const CElement &e, quint32 text, float width) const
     op.w = width;
     op.h = m_measurer.lineHeight(e.font);
     op.y = e.top;
-    op.x = e.align == Align::Left ? e.left
-        : e.align == Align::Center ? e.left + (e.width - width) / 2
-                                   : e.left + e.width - width;
+    op.x = e.align == Align::Left     ? e.left
+           : e.align == Align::Center ? e.left + (e.width - width) / 2
+                                      : e.left + e.width - width;
     return op;
 }
 
@@ -298,7 +314,8 @@ void Engine::textElement(const CElement &e, const QString &text, std::vector<Op>
     if (text.isEmpty())
         return;
     QString line = text;
-    if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\t'))) {
+    if (line.contains(QLatin1Char('\n')) || line.contains(QLatin1Char('\r')) ||
+        line.contains(QLatin1Char('\t'))) {
         line.replace(QLatin1String("\r\n"), QLatin1String(" "));
         line.replace(QLatin1Char('\n'), QLatin1Char(' '));
         line.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -349,9 +366,9 @@ float Engine::renderBand(const CBand &band, int page, std::vector<Op> &out)
             if (e.filled)
                 out.push_back(fill);
             const size_t fillAt = out.size() - 1;
-            const float textHeight = layOutRichText(e.field->displayText(), e.font, e.width - 2 * BoxPadding,
-                                                    e.left + BoxPadding, e.top + BoxPadding, m_measurer, m_builder,
-                                                    out);
+            const float textHeight =
+                layOutRichText(e.field->displayText(), e.font, e.width - 2 * BoxPadding, e.left + BoxPadding,
+                               e.top + BoxPadding, m_measurer, m_builder, out);
             const float boxHeight = std::max(e.height, textHeight > 0 ? textHeight + 2 * BoxPadding : 0);
             if (e.filled)
                 out[fillAt].h = boxHeight;
@@ -416,9 +433,11 @@ void Engine::openPage()
         y += instance.height;
     }
     m_bodyTop = y;
-    m_bodyBottom = float(page.size.height() - page.margins.bottom()) - (m_pageFooter ? m_pageFooter->height : 0);
+    m_bodyBottom =
+        float(page.size.height() - page.margins.bottom()) - (m_pageFooter ? m_pageFooter->height : 0);
     if (m_bodyBottom - m_bodyTop < MinBody)
-        throw ReportError(tr("Sayfa başlıkları ve altlığı sayfayı dolduruyor; kayıtlara yer kalmıyor."));
+        throw ReportError(
+            Layout::tr("Sayfa başlıkları ve altlığı sayfayı dolduruyor; kayıtlara yer kalmıyor."));
     m_cursor = m_bodyTop;
     m_fresh = true;
 }
@@ -486,7 +505,8 @@ void Engine::emitSlice(const Instance &instance, const std::vector<Op> &ops, flo
         if (op.edges == DeferredPage) {
             const CElement &e = instance.band->elements[op.ref];
             const QString number = QString::number(m_page);
-            op = lineOp(e, m_builder.intern(number), e.align == Align::Left ? 0 : m_measurer.width(e.font, number));
+            op = lineOp(e, m_builder.intern(number),
+                        e.align == Align::Left ? 0 : m_measurer.width(e.font, number));
         }
         op.x += dx;
         op.y += dy;

@@ -51,8 +51,9 @@ Measurer::Measurer(PreparedBuilder &builder)
 
 quint16 Measurer::font(FontEntry entry)
 {
-    const QString key = entry.family + QLatin1Char('\x1f') + QString::number(entry.size) + QLatin1Char('\x1f')
-        + QString::number(entry.style) + QLatin1Char('\x1f') + QString::number(entry.color, 16);
+    const QString key = entry.family + QLatin1Char('\x1f') + QString::number(entry.size) +
+                        QLatin1Char('\x1f') + QString::number(entry.style) + QLatin1Char('\x1f') +
+                        QString::number(entry.color, 16);
     const auto found = m_byKey.constFind(key);
     if (found != m_byKey.constEnd())
         return *found;

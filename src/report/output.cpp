@@ -14,24 +14,27 @@ namespace kevo::report {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kevo::report::Output", text);
-}
+// The context of the texts this file shows.
+class Output {
+    Q_DECLARE_TR_FUNCTIONS(kevo::report::Output)
+};
 
 QPageLayout pageLayout(const PreparedReport &report)
 {
     const QSizeF size = report.pageSize();
     const bool landscape = size.width() > size.height();
     const QSizeF portrait = landscape ? size.transposed() : size;
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter), landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
 }
 
 } // namespace
 
-void writePdf(const PreparedReport &report, QIODevice *device)
+void writePdf(const PreparedReport &report, QIODevice *device, int from, int to)
 {
+    from = std::max(1, from);
+    to = to <= 0 ? report.pageCount() : std::min(to, report.pageCount());
     QPdfWriter writer(device);
     writer.setTitle(report.title());
     writer.setCreator(QCoreApplication::applicationName());
@@ -39,31 +42,31 @@ void writePdf(const PreparedReport &report, QIODevice *device)
     writer.setPageLayout(pageLayout(report));
     QPainter painter;
     if (!painter.begin(&writer))
-        throw ReportError(tr("PDF belgesi yazılamıyor."));
+        throw ReportError(Output::tr("PDF belgesi yazılamıyor."));
     PagePainter pages(report);
     const qreal unitsPerMm = writer.resolution() / 25.4;
-    for (int i = 0; i < report.pageCount(); ++i) {
-        if (i > 0 && !writer.newPage())
-            throw ReportError(tr("PDF belgesi yazılamıyor."));
+    for (int i = from - 1; i < to; ++i) {
+        if (i > from - 1 && !writer.newPage())
+            throw ReportError(Output::tr("PDF belgesi yazılamıyor."));
         pages.paint(painter, i, QPointF(0, 0), unitsPerMm);
     }
     if (!painter.end())
-        throw ReportError(tr("PDF belgesi yazılamıyor."));
+        throw ReportError(Output::tr("PDF belgesi yazılamıyor."));
 }
 
 void exportPdf(const PreparedReport &report, const QString &fileName)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(tr("PDF belgesi kaydedilemedi: %1\n%2").arg(fileName, file.errorString()));
+        throw ReportError(Output::tr("PDF belgesi kaydedilemedi: %1\n%2").arg(fileName, file.errorString()));
     try {
         writePdf(report, &file);
     } catch (const ReportError &e) {
         file.cancelWriting();
-        throw ReportError(tr("PDF belgesi kaydedilemedi: %1\n%2").arg(fileName, e.message()));
+        throw ReportError(Output::tr("PDF belgesi kaydedilemedi: %1\n%2").arg(fileName, e.message()));
     }
     if (!file.commit())
-        throw ReportError(tr("PDF belgesi kaydedilemedi: %1\n%2").arg(fileName, file.errorString()));
+        throw ReportError(Output::tr("PDF belgesi kaydedilemedi: %1\n%2").arg(fileName, file.errorString()));
 }
 
 void setUpPrinter(const PreparedReport &report, QPrinter &printer)
@@ -82,7 +85,7 @@ void printReport(const PreparedReport &report, QPrinter &printer)
         to = printer.toPage() > 0 ? std::min(count, printer.toPage()) : count;
     }
     if (from > to)
-        throw ReportError(tr("Yazdırılacak sayfa aralığında sayfa yok."));
+        throw ReportError(Output::tr("Yazdırılacak sayfa aralığında sayfa yok."));
     printer.setFullPage(true);
     printer.setDocName(report.title());
     // A printer that cannot make copies itself gets every copy sent.
@@ -90,14 +93,14 @@ void printReport(const PreparedReport &report, QPrinter &printer)
     const bool collate = printer.collateCopies();
     QPainter painter;
     if (!painter.begin(&printer))
-        throw ReportError(tr("Yazıcı kullanılamıyor: %1").arg(printer.printerName()));
+        throw ReportError(Output::tr("Yazıcı kullanılamıyor: %1").arg(printer.printerName()));
     PagePainter pages(report);
     const qreal unitsPerMm = printer.resolution() / 25.4;
     const QPointF origin(0, 0); // full-page mode: the paper's corner
     bool firstSheet = true;
     auto sheet = [&](int page) {
         if (!firstSheet && !printer.newPage())
-            throw ReportError(tr("Yazıcı kullanılamıyor: %1").arg(printer.printerName()));
+            throw ReportError(Output::tr("Yazıcı kullanılamıyor: %1").arg(printer.printerName()));
         firstSheet = false;
         pages.paint(painter, page - 1, origin, unitsPerMm);
     };
@@ -111,7 +114,7 @@ void printReport(const PreparedReport &report, QPrinter &printer)
                 sheet(p);
     }
     if (!painter.end())
-        throw ReportError(tr("Yazıcı kullanılamıyor: %1").arg(printer.printerName()));
+        throw ReportError(Output::tr("Yazıcı kullanılamıyor: %1").arg(printer.printerName()));
 }
 
 } // namespace kevo::report

@@ -7,9 +7,10 @@ class QPrinter;
 
 namespace kevo::report {
 
-// Writes every page as PDF: vector text (selectable, searchable) in fonts embedded once, the
-// report's title as the document's title. Throws ReportError.
-void writePdf(const PreparedReport &report, QIODevice *device);
+// Writes pages `from` to `to` (1-based; 0: the last page) as PDF: vector text (selectable,
+// searchable) in fonts embedded once, the report's title as the document's title. Throws
+// ReportError.
+void writePdf(const PreparedReport &report, QIODevice *device, int from = 1, int to = 0);
 // The same into a file, through QSaveFile: a failure (disk full, no permission) leaves no
 // partial file and throws ReportError naming the file.
 void exportPdf(const PreparedReport &report, const QString &fileName);

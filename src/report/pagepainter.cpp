@@ -19,9 +19,14 @@ QPen makePen(const PenEntry &entry)
     QPen pen(QColor::fromRgba(entry.color), width * DotsPerMm, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     // Dash patterns count in pen widths.
     switch (entry.style) {
-    case LineStyle::Solid: break;
-    case LineStyle::Dash: pen.setDashPattern({DashMm / width, GapMm / width}); break;
-    case LineStyle::DashDot: pen.setDashPattern({DashMm / width, GapMm / width, DotMm / width, GapMm / width}); break;
+    case LineStyle::Solid:
+        break;
+    case LineStyle::Dash:
+        pen.setDashPattern({DashMm / width, GapMm / width});
+        break;
+    case LineStyle::DashDot:
+        pen.setDashPattern({DashMm / width, GapMm / width, DotMm / width, GapMm / width});
+        break;
     }
     return pen;
 }

@@ -93,7 +93,8 @@ QRectF PageView::pageRect(int index) const
     const qreal x = contentWidth < viewport()->width() ? (viewport()->width() - size.width()) / 2
                                                        : Gap - horizontalScrollBar()->value();
     const qreal y = Gap + index * pageStride() - verticalScrollBar()->value();
-    return QRectF(QPointF(std::floor(x), std::floor(y)), QSizeF(std::floor(size.width()), std::floor(size.height())));
+    return QRectF(QPointF(std::floor(x), std::floor(y)),
+                  QSizeF(std::floor(size.width()), std::floor(size.height())));
 }
 
 void PageView::layoutPages(bool keepPage)
@@ -102,7 +103,8 @@ void PageView::layoutPages(bool keepPage)
     const QSizeF size = pagePixels();
     const qreal height = Gap + pageCount() * pageStride();
     const qreal width = size.width() + 2 * Gap;
-    const qreal maxHeight = std::min<qreal>(height - viewport()->height(), std::numeric_limits<int>::max() / 2);
+    const qreal maxHeight =
+        std::min<qreal>(height - viewport()->height(), std::numeric_limits<int>::max() / 2);
     m_moving = true;
     verticalScrollBar()->setRange(0, std::max(0, int(maxHeight)));
     verticalScrollBar()->setPageStep(viewport()->height());

@@ -122,9 +122,9 @@ QStringList PreparedReport::pageTexts(int index) const
 
 qsizetype PreparedReport::memoryBytes() const
 {
-    qsizetype bytes = sizeof(PreparedData) + vectorBytes(d->ops) + vectorBytes(d->pageStarts)
-        + vectorBytes(d->chars) + vectorBytes(d->strings) + vectorBytes(d->fonts) + vectorBytes(d->pens)
-        + vectorBytes(d->fills) + d->title.capacity() * 2;
+    qsizetype bytes = sizeof(PreparedData) + vectorBytes(d->ops) + vectorBytes(d->pageStarts) +
+                      vectorBytes(d->chars) + vectorBytes(d->strings) + vectorBytes(d->fonts) +
+                      vectorBytes(d->pens) + vectorBytes(d->fills) + d->title.capacity() * 2;
     for (const FontEntry &f : d->fonts)
         bytes += f.family.capacity() * 2;
     return bytes;
@@ -134,9 +134,9 @@ bool PreparedReport::sameAs(const PreparedReport &other) const
 {
     const PreparedData &a = *d;
     const PreparedData &b = *other.d;
-    if (a.title != b.title || a.pageWidth != b.pageWidth || a.pageHeight != b.pageHeight || a.fonts != b.fonts
-        || a.pens != b.pens || a.fills != b.fills || a.pageStarts != b.pageStarts || a.ops.size() != b.ops.size()
-        || a.strings.size() != b.strings.size())
+    if (a.title != b.title || a.pageWidth != b.pageWidth || a.pageHeight != b.pageHeight ||
+        a.fonts != b.fonts || a.pens != b.pens || a.fills != b.fills || a.pageStarts != b.pageStarts ||
+        a.ops.size() != b.ops.size() || a.strings.size() != b.strings.size())
         return false;
     if (!a.ops.empty() && std::memcmp(a.ops.data(), b.ops.data(), a.ops.size() * sizeof(Op)) != 0)
         return false;
@@ -168,7 +168,8 @@ quint16 PreparedBuilder::font(const FontEntry &font)
             return quint16(i);
     }
     if (d->fonts.size() >= std::numeric_limits<quint16>::max())
-        throw ReportError(QCoreApplication::translate("kevo::report::Layout", "Raporda çok fazla yazı tipi var."));
+        throw ReportError(
+            QCoreApplication::translate("kevo::report::Layout", "Raporda çok fazla yazı tipi var."));
     d->fonts.push_back(font);
     return quint16(d->fonts.size() - 1);
 }
@@ -204,13 +205,13 @@ quint32 PreparedBuilder::intern(QStringView text)
     size_t slot = size_t(qHash(text)) & mask;
     while (const quint32 entry = m_table[slot]) {
         const auto &s = d->strings[entry - 1];
-        if (qsizetype(s.length) == text.size()
-            && std::memcmp(d->chars.data() + s.start, text.data(), size_t(text.size()) * 2) == 0)
+        if (qsizetype(s.length) == text.size() &&
+            std::memcmp(d->chars.data() + s.start, text.data(), size_t(text.size()) * 2) == 0)
             return entry - 1;
         slot = (slot + 1) & mask;
     }
-    if (d->chars.size() + size_t(text.size()) > std::numeric_limits<quint32>::max()
-        || d->strings.size() >= std::numeric_limits<quint32>::max() - 1)
+    if (d->chars.size() + size_t(text.size()) > std::numeric_limits<quint32>::max() ||
+        d->strings.size() >= std::numeric_limits<quint32>::max() - 1)
         throw ReportError(QCoreApplication::translate("kevo::report::Layout", "Rapor çok büyük."));
     const quint32 index = quint32(d->strings.size());
     d->strings.push_back({quint32(d->chars.size()), quint32(text.size())});

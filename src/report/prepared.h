@@ -29,10 +29,10 @@ static_assert(sizeof(Op) == 24);
 
 struct FontEntry {
     QString family;
-    float size = 10;     // points
-    quint8 style = 0;    // FontStyle flags
+    float size = 10;  // points
+    quint8 style = 0; // FontStyle flags
     QRgb color = 0xff000000;
-    float ascent = 0;    // mm, as the layout measured it: the baseline lies this far below y
+    float ascent = 0; // mm, as the layout measured it: the baseline lies this far below y
     bool operator==(const FontEntry &) const = default;
 };
 

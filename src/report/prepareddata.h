@@ -26,7 +26,10 @@ struct PreparedData {
 // Lets the file reader hand over pages it has checked.
 class PreparedAccess {
 public:
-    static PreparedReport make(std::shared_ptr<const PreparedData> data) { return PreparedReport(std::move(data)); }
+    static PreparedReport make(std::shared_ptr<const PreparedData> data)
+    {
+        return PreparedReport(std::move(data));
+    }
     static const PreparedData &data(const PreparedReport &report) { return *report.d; }
 };
 

@@ -72,7 +72,8 @@ PreviewWindow::PreviewWindow(const PreparedReport &report, QWidget *parent)
     m_toolBar->addWidget(m_zoomLabel);
     m_toolBar->addSeparator();
 
-    addCommand("actFirst", int(Glyph::FirstPage), {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)},
+    addCommand("actFirst", int(Glyph::FirstPage),
+               {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)},
                [this] { m_view->goToPage(0); });
     addCommand("actPrior", int(Glyph::PriorPage), {QKeySequence(Qt::Key_PageUp)},
                [this] { m_view->goToPage(m_view->currentPage() - 1); });
@@ -88,7 +89,8 @@ PreviewWindow::PreviewWindow(const PreparedReport &report, QWidget *parent)
     });
     addCommand("actNext", int(Glyph::NextPage), {QKeySequence(Qt::Key_PageDown)},
                [this] { m_view->goToPage(m_view->currentPage() + 1); });
-    addCommand("actLast", int(Glyph::LastPage), {QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)},
+    addCommand("actLast", int(Glyph::LastPage),
+               {QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)},
                [this] { m_view->goToPage(m_view->pageCount() - 1); });
     auto *goTo = new QAction(this);
     goTo->setObjectName(QStringLiteral("actGoToPage"));
@@ -191,7 +193,8 @@ void PreviewWindow::updateControls()
         m_pageBox->setSuffix(QStringLiteral(" / %1").arg(count));
         m_pageBox->setValue(current);
     }
-    m_pageBox->setMinimumWidth(m_pageBox->fontMetrics().horizontalAdvance(QStringLiteral("%1 / %1").arg(count)) + 16);
+    m_pageBox->setMinimumWidth(
+        m_pageBox->fontMetrics().horizontalAdvance(QStringLiteral("%1 / %1").arg(count)) + 16);
     m_zoomLabel->setText(tr("%%1").arg(qRound(m_view->zoomPercent())));
     m_actions.value(QStringLiteral("actFirst"))->setEnabled(current > 1);
     m_actions.value(QStringLiteral("actPrior"))->setEnabled(current > 1);
@@ -300,7 +303,7 @@ QString PreviewWindow::proposedFile(const QString &suffix) const
     if (name.isEmpty())
         name = tr("Rapor");
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     return QDir(folder).filePath(name + suffix);
 }
@@ -318,7 +321,8 @@ void PreviewWindow::saveReport()
 
 void PreviewWindow::loadReport()
 {
-    const QString file = askOpenFile(this, tr("Kaydedilmiş raporu aç"), tr("Kaydedilmiş raporlar (*.krp);;Tüm dosyalar (*)"));
+    const QString file =
+        askOpenFile(this, tr("Kaydedilmiş raporu aç"), tr("Kaydedilmiş raporlar (*.krp);;Tüm dosyalar (*)"));
     if (file.isEmpty())
         return;
     const PreparedReport loaded = loadPreparedReport(file);

@@ -67,7 +67,8 @@ void Report::addBands(std::span<const BandSpec> bands)
             if (b.name == name)
                 throw ReportError(tr("Raporda bu adda bir bant zaten var: %1").arg(QString::fromUtf8(name)));
             if (b.type == spec.type && spec.type != BandType::SubDetail)
-                throw ReportError(tr("Raporda bu türden bir bant zaten var: %1").arg(QString::fromUtf8(name)));
+                throw ReportError(
+                    tr("Raporda bu türden bir bant zaten var: %1").arg(QString::fromUtf8(name)));
         }
         BandDef band;
         band.name = name;

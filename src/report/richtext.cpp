@@ -74,7 +74,8 @@ float layOutPlain(QString text, quint16 font, float width, float x, float y, Mea
         layout.endLayout();
         for (int i = 0; i < layout.lineCount(); ++i) {
             const QTextLine line = layout.lineAt(i);
-            const QStringView part = trimmedEnd(QStringView(paragraph).mid(line.textStart(), line.textLength()));
+            const QStringView part =
+                trimmedEnd(QStringView(paragraph).mid(line.textStart(), line.textLength()));
             if (part.isEmpty())
                 continue;
             out.push_back(textOp(x + float(line.x() / DotsPerMm), y + float(line.y() / DotsPerMm),
@@ -96,8 +97,8 @@ FontEntry entryOf(const QTextCharFormat &format, const FontEntry &base)
         entry.size = float(f.pointSizeF());
     else if (f.pixelSize() > 0)
         entry.size = float(f.pixelSize() * 0.75); // CSS pixels: 96 to the inch
-    entry.style = quint8((f.bold() ? Bold : 0) | (f.italic() ? Italic : 0) | (f.underline() ? Underline : 0)
-                         | (f.strikeOut() ? StrikeOut : 0));
+    entry.style = quint8((f.bold() ? Bold : 0) | (f.italic() ? Italic : 0) | (f.underline() ? Underline : 0) |
+                         (f.strikeOut() ? StrikeOut : 0));
     const QBrush brush = format.foreground();
     if (brush.style() != Qt::NoBrush)
         entry.color = brush.color().rgba();
@@ -172,9 +173,9 @@ float layOutHtml(const QString &html, quint16 baseFont, float width, float x, fl
                 const quint16 font = measurer.font(entryOf(fragment.charFormat(), base));
                 const double x0 = rect.left() + line.cursorToX(from);
                 const double x1 = rect.left() + line.cursorToX(to);
-                out.push_back(textOp(x + float(x0 / DotsPerMm), y + float(baseline / DotsPerMm) - measurer.ascent(font),
-                                     float((x1 - x0) / DotsPerMm), measurer.lineHeight(font),
-                                     builder.intern(shown), font));
+                out.push_back(textOp(
+                    x + float(x0 / DotsPerMm), y + float(baseline / DotsPerMm) - measurer.ascent(font),
+                    float((x1 - x0) / DotsPerMm), measurer.lineHeight(font), builder.intern(shown), font));
             }
         }
     }

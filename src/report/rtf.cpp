@@ -26,13 +26,20 @@ char16_t fromCodePage(int codePage, unsigned char byte)
     }
     if (codePage == 1254) {
         switch (byte) {
-        case 0xd0: return 0x011e; // Ğ
-        case 0xdd: return 0x0130; // İ
-        case 0xde: return 0x015e; // Ş
-        case 0xf0: return 0x011f; // ğ
-        case 0xfd: return 0x0131; // ı
-        case 0xfe: return 0x015f; // ş
-        default: break;
+        case 0xd0:
+            return 0x011e; // Ğ
+        case 0xdd:
+            return 0x0130; // İ
+        case 0xde:
+            return 0x015e; // Ş
+        case 0xf0:
+            return 0x011f; // ğ
+        case 0xfd:
+            return 0x0131; // ı
+        case 0xfe:
+            return 0x015f; // ş
+        default:
+            break;
         }
     }
     return byte; // Latin-1 above 0xa0
@@ -40,7 +47,8 @@ char16_t fromCodePage(int codePage, unsigned char byte)
 
 bool isLetter(QChar c)
 {
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
 bool isDigit(QChar c)
@@ -63,12 +71,50 @@ int hexValue(QChar c)
 bool isHiddenDestination(QStringView word)
 {
     static const char *const Hidden[] = {
-        "fonttbl",  "colortbl", "stylesheet", "info",     "pict",       "object",   "header",  "footer",
-        "headerl",  "headerr",  "headerf",    "footerl",  "footerr",    "footerf",  "listtable",
-        "listoverridetable",    "revtbl",     "rsidtbl",  "generator",  "themedata", "colorschememapping",
-        "datastore", "latentstyles", "xmlnstbl", "mmathPr", "fldinst",  "filetbl",  "pgdsctbl", "operator",
-        "author",   "title",    "subject",    "keywords", "comment",    "doccomm",  "bkmkstart", "bkmkend",
-        "footnote", "annotation", "nonshppict", "shppict", "blipuid",   "template", "company",
+        "fonttbl",
+        "colortbl",
+        "stylesheet",
+        "info",
+        "pict",
+        "object",
+        "header",
+        "footer",
+        "headerl",
+        "headerr",
+        "headerf",
+        "footerl",
+        "footerr",
+        "footerf",
+        "listtable",
+        "listoverridetable",
+        "revtbl",
+        "rsidtbl",
+        "generator",
+        "themedata",
+        "colorschememapping",
+        "datastore",
+        "latentstyles",
+        "xmlnstbl",
+        "mmathPr",
+        "fldinst",
+        "filetbl",
+        "pgdsctbl",
+        "operator",
+        "author",
+        "title",
+        "subject",
+        "keywords",
+        "comment",
+        "doccomm",
+        "bkmkstart",
+        "bkmkend",
+        "footnote",
+        "annotation",
+        "nonshppict",
+        "shppict",
+        "blipuid",
+        "template",
+        "company",
     };
     for (const char *h : Hidden) {
         if (word == QLatin1String(h))
@@ -100,7 +146,7 @@ QString rtfToPlainText(QStringView rtf)
     // Groups nested deeper than this share the state of the deepest one kept.
     constexpr size_t MaxDepth = 1000;
     qsizetype deeper = 0;
-    int pendingSkip = 0; // replacement characters after \uN still to be dropped
+    int pendingSkip = 0;    // replacement characters after \uN still to be dropped
     bool starGroup = false; // "{\*" seen: the next control word names a hidden destination
 
     auto put = [&](char16_t c) {
@@ -199,8 +245,8 @@ QString rtfToPlainText(QStringView rtf)
             starGroup = false;
             continue;
         }
-        if (word == QLatin1String("par") || word == QLatin1String("line") || word == QLatin1String("sect")
-            || word == QLatin1String("row"))
+        if (word == QLatin1String("par") || word == QLatin1String("line") || word == QLatin1String("sect") ||
+            word == QLatin1String("row"))
             put(u'\n');
         else if (word == QLatin1String("tab") || word == QLatin1String("cell"))
             put(u'\t');

@@ -27,24 +27,24 @@ constexpr float MaxMeasure = 100000; // mm
 constexpr quint32 MaxNameLength = 256;
 constexpr quint32 MaxTitleLength = 4096;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kevo::report::SavedReport", text);
-}
+// The context of the texts this file shows.
+class SavedReport {
+    Q_DECLARE_TR_FUNCTIONS(kevo::report::SavedReport)
+};
 
 QString foreignFile()
 {
-    return tr("Bu dosya kaydedilmiş bir rapor değil.");
+    return SavedReport::tr("Bu dosya kaydedilmiş bir rapor değil.");
 }
 
 QString newerFile()
 {
-    return tr("Bu rapor programın daha yeni bir sürümüyle kaydedilmiş; bu sürüm onu açamıyor.");
+    return SavedReport::tr("Bu rapor programın daha yeni bir sürümüyle kaydedilmiş; bu sürüm onu açamıyor.");
 }
 
 QString brokenFile()
 {
-    return tr("Rapor dosyası eksik ya da bozuk.");
+    return SavedReport::tr("Rapor dosyası eksik ya da bozuk.");
 }
 
 class Writer {
@@ -245,8 +245,8 @@ QByteArray serializePreparedReport(const PreparedReport &report)
 {
     const PreparedData &d = PreparedAccess::data(report);
     Writer w;
-    w.bytes.reserve(qsizetype(256 + d.chars.size() * 2 + d.strings.size() * 8 + d.ops.size() * OpBytes
-                              + d.pageStarts.size() * 4));
+    w.bytes.reserve(qsizetype(256 + d.chars.size() * 2 + d.strings.size() * 8 + d.ops.size() * OpBytes +
+                              d.pageStarts.size() * 4));
     w.putString(d.title);
     w.putFloat(d.pageWidth);
     w.putFloat(d.pageHeight);
@@ -336,23 +336,25 @@ void savePreparedReport(const PreparedReport &report, const QString &fileName)
     const QByteArray bytes = serializePreparedReport(report);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw ReportError(tr("Rapor kaydedilemedi: %1\n%2").arg(fileName, file.errorString()));
+        throw ReportError(SavedReport::tr("Rapor kaydedilemedi: %1\n%2").arg(fileName, file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.commit())
-        throw ReportError(tr("Rapor kaydedilemedi: %1\n%2").arg(fileName, file.errorString()));
+        throw ReportError(SavedReport::tr("Rapor kaydedilemedi: %1\n%2").arg(fileName, file.errorString()));
 }
 
 PreparedReport loadPreparedReport(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw ReportError(tr("Rapor dosyası açılamadı: %1\n%2").arg(fileName, file.errorString()));
+        throw ReportError(
+            SavedReport::tr("Rapor dosyası açılamadı: %1\n%2").arg(fileName, file.errorString()));
     if (file.size() > MaxSavedReportBytes)
-        throw ReportError(tr("Rapor dosyası açılamayacak kadar büyük: %1").arg(fileName));
+        throw ReportError(SavedReport::tr("Rapor dosyası açılamayacak kadar büyük: %1").arg(fileName));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw ReportError(tr("Rapor dosyası okunamadı: %1\n%2").arg(fileName, file.errorString()));
+        throw ReportError(
+            SavedReport::tr("Rapor dosyası okunamadı: %1\n%2").arg(fileName, file.errorString()));
     if (bytes.size() > MaxSavedReportBytes)
-        throw ReportError(tr("Rapor dosyası açılamayacak kadar büyük: %1").arg(fileName));
+        throw ReportError(SavedReport::tr("Rapor dosyası açılamayacak kadar büyük: %1").arg(fileName));
     QString error;
     auto report = parsePreparedReport(bytes, &error);
     if (!report)

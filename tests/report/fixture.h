@@ -75,7 +75,8 @@ struct ReportFixture {
         lines = table("Kalem", "tbKalem");
         lines->setMasterSource(groupSource.get(), {QStringLiteral("GrupNo")}, {QStringLiteral("GrupNo")});
         attachments = table("Ek", "tbEk");
-        attachments->setMasterSource(groupSource.get(), {QStringLiteral("GrupNo")}, {QStringLiteral("GrupNo")});
+        attachments->setMasterSource(groupSource.get(), {QStringLiteral("GrupNo")},
+                                     {QStringLiteral("GrupNo")});
         report = std::make_unique<report::Report>();
         report->setObjectName(QStringLiteral("rptGrup"));
         report->setTitle(Title);
@@ -99,7 +100,8 @@ struct ReportFixture {
         for (int i = 0; i < values.size(); ++i)
             q.bindValue(i, values[i]);
         if (!q.exec())
-            QTest::qFail(qPrintable(QStringLiteral("fixture statement failed: %1").arg(sql)), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("fixture statement failed: %1").arg(sql)), __FILE__,
+                         __LINE__);
     }
 
     // A group named `name` with `lineCount` lines "<name>-L<i>" and `fileCount` attachments.
@@ -139,9 +141,17 @@ struct ReportFixture {
             {"PageHeader", BandType::PageHeader, 12},
             {"ColumnHeader", BandType::ColumnHeader, 10, {TopEdge | LeftEdge | RightEdge}},
             {"Detail", BandType::Detail, detailHeight, {AllEdges, LineStyle::DashDot}},
-            {"Lines", BandType::SubDetail, 8, {BottomEdge | LeftEdge | RightEdge, LineStyle::DashDot}, "tbKalem",
+            {"Lines",
+             BandType::SubDetail,
+             8,
+             {BottomEdge | LeftEdge | RightEdge, LineStyle::DashDot},
+             "tbKalem",
              subOptions},
-            {"Files", BandType::SubDetail, 8, {BottomEdge | LeftEdge | RightEdge, LineStyle::Dash}, "tbEk",
+            {"Files",
+             BandType::SubDetail,
+             8,
+             {BottomEdge | LeftEdge | RightEdge, LineStyle::Dash},
+             "tbEk",
              subOptions},
             {"PageFooter", BandType::PageFooter, 12, {TopEdge, LineStyle::Dash}},
         };

@@ -46,8 +46,8 @@ QStringList bodySequence(const PreparedReport &r)
 {
     QStringList out;
     for (const Placed &t : textsOf(r)) {
-        if (t.text.startsWith(QLatin1String("Grp")) || t.text == QStringLiteral("Grup Adı")
-            || t.text == QLatin1String("Kalem") || t.text == QLatin1String("Ek"))
+        if (t.text.startsWith(QLatin1String("Grp")) || t.text == QStringLiteral("Grup Adı") ||
+            t.text == QLatin1String("Kalem") || t.text == QLatin1String("Ek"))
             out << t.text;
     }
     return out;
@@ -128,9 +128,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("options");
         QTest::addColumn<QStringList>("expected");
         const QStringList g1{"Grup Adı", "Grp1", "Kalem", "Grp1-L1", "Kalem", "Grp1-L2", "Ek", "Grp1-E1"};
-        QTest::newRow("empty sub-detail printed once") << int(report::KeepWithDetail)
-                                                       << g1 + QStringList{"Grup Adı", "Grp2", "Kalem", "Ek"};
-        QTest::newRow("empty sub-detail skipped") << int(report::SkipIfEmpty) << g1 + QStringList{"Grup Adı", "Grp2"};
+        QTest::newRow("empty sub-detail printed once")
+            << int(report::KeepWithDetail) << g1 + QStringList{"Grup Adı", "Grp2", "Kalem", "Ek"};
+        QTest::newRow("empty sub-detail skipped")
+            << int(report::SkipIfEmpty) << g1 + QStringList{"Grup Adı", "Grp2"};
     }
     void bandOrder()
     {
@@ -236,7 +237,8 @@ private Q_SLOTS:
         int opened = 0, through = 0;
         for (int p = 0; p < r.pageCount(); ++p) {
             for (const Op &op : r.page(p)) {
-                if (op.kind != OpKind::Frame || r.pen(op.style).style != report::LineStyle::DashDot || op.w < 180)
+                if (op.kind != OpKind::Frame || r.pen(op.style).style != report::LineStyle::DashDot ||
+                    op.w < 180)
                     continue;
                 if (op.edges == (report::TopEdge | report::LeftEdge | report::RightEdge))
                     opened += p == 0 ? 1 : 100;
@@ -253,8 +255,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("notes");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("boldText");
-        QTest::newRow("plain text as it is") << "Acele  iş\n\nteslim: cuma" << QStringList{"Acele  iş", "teslim: cuma"}
-                                             << QString();
+        QTest::newRow("plain text as it is")
+            << "Acele  iş\n\nteslim: cuma" << QStringList{"Acele  iş", "teslim: cuma"} << QString();
         QTest::newRow("HTML formatted") << "<html><body><p>Bir <b>kalın</b> söz</p></body></html>"
                                         << QStringList{"Bir ", "kalın", " söz"} << "kalın";
         QTest::newRow("RTF as plain text")

@@ -67,10 +67,12 @@ private Q_SLOTS:
             QVERIFY2(text.contains(QString::fromUtf8(t)), t);
         QCOMPARE(pdfPages(file), m_pages.pageCount());
         const QString info = poppler(QStringLiteral("pdfinfo"), {file});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title: +Grup Raporu\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title: +Grup Raporu\n"))),
+                 qPrintable(info));
         QVERIFY(info.contains(QStringLiteral("A4")));
         // Every font is embedded, and each one once.
-        const QStringList fonts = poppler(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        const QStringList fonts =
+            poppler(QStringLiteral("pdffonts"), {file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
         QVERIFY(!fonts.isEmpty());
         QStringList names;
         for (const QString &line : fonts) {
@@ -107,7 +109,8 @@ private Q_SLOTS:
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(int, copies);
-        const QString file = m_dir.filePath(QStringLiteral("yazıcı-%1-%2-%3.pdf").arg(from).arg(to).arg(copies));
+        const QString file =
+            m_dir.filePath(QStringLiteral("yazıcı-%1-%2-%3.pdf").arg(from).arg(to).arg(copies));
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -129,8 +130,8 @@ private Q_SLOTS:
             const struct {
                 Qt::Key key;
                 int page;
-            } moves[] = {{Qt::Key_End, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_Home, 0}, {Qt::Key_PageDown, 1},
-                         {Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 2}};
+            } moves[] = {{Qt::Key_End, 2},      {Qt::Key_PageUp, 1},   {Qt::Key_Home, 0},
+                         {Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2}, {Qt::Key_PageDown, 2}};
             for (const auto &m : moves) {
                 QTest::keyClick(view, m.key);
                 QCOMPARE(view->currentPage(), m.page);
@@ -191,16 +192,21 @@ private Q_SLOTS:
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        // Files are proposed in the user's documents folder, or at home when there is none.
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const auto restoreHome = qScopeGuard([oldHome] { qputenv("HOME", oldHome); });
+        qputenv("HOME", QFile::encodeName(home.path()));
 
         dialogs.saveAs = dir.filePath(QStringLiteral("kayıt"));
         QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(dialogs.proposed.value(0), QDir(documents).filePath(QStringLiteral("Grup Raporu.krp")));
+        QCOMPARE(dialogs.proposed.value(0), home.filePath(QStringLiteral("Grup Raporu.krp")));
         QVERIFY(report::loadPreparedReport(dialogs.saveAs + QStringLiteral(".krp")).sameAs(pages));
 
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
         dialogs.saveAs = dir.filePath(QStringLiteral("rapor.pdf"));
         QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
-        QCOMPARE(dialogs.proposed.value(1), QDir(documents).filePath(QStringLiteral("Grup Raporu.pdf")));
+        QCOMPARE(dialogs.proposed.value(1), home.filePath(QStringLiteral("Documents/Grup Raporu.pdf")));
         QVERIFY(QFileInfo(dialogs.saveAs).size() > 1000);
 
         // A failure is shown and changes nothing.
@@ -257,7 +263,8 @@ private Q_SLOTS:
             QApplication::setActiveWindow(&w); // back from the progress window
             QVERIFY(QTest::qWaitForWindowActive(&w));
             QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
-            QVERIFY2(QFileInfo(dialogs.printTo).size() > 1000, qPrintable(dialogs.messages.join(QLatin1Char('|'))));
+            QVERIFY2(QFileInfo(dialogs.printTo).size() > 1000,
+                     qPrintable(dialogs.messages.join(QLatin1Char('|'))));
             bool found = false;
             for (int p = 0; p < w.report().pageCount(); ++p)
                 found = found || w.report().pageTexts(p).contains(QStringLiteral("Grp99"));

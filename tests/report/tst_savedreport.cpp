@@ -25,7 +25,8 @@ constexpr qsizetype PayloadAt = 56;
 // Writes a new checksum after the payload was changed, so that the structure checks are reached.
 void restamp(QByteArray &bytes)
 {
-    const QByteArray hash = QCryptographicHash::hash(QByteArrayView(bytes).sliced(PayloadAt), QCryptographicHash::Sha256);
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArrayView(bytes).sliced(PayloadAt), QCryptographicHash::Sha256);
     bytes.replace(24, 32, hash);
     qToLittleEndian(quint64(bytes.size() - PayloadAt), bytes.data() + 16);
 }
@@ -110,7 +111,8 @@ private Q_SLOTS:
         QTest::newRow("half of it") << good.left(good.size() / 2) << broken();
         QTest::newRow("one byte short") << good.left(good.size() - 1) << broken();
         QTest::newRow("one byte more") << good + '\0' << broken();
-        QTest::newRow("payload byte changed") << changed(good.size() / 2, char(good[good.size() / 2] ^ 0x10)) << broken();
+        QTest::newRow("payload byte changed")
+            << changed(good.size() / 2, char(good[good.size() / 2] ^ 0x10)) << broken();
         QTest::newRow("checksum byte changed") << changed(30, char(good[30] ^ 1)) << broken();
         QTest::newRow("version 0") << changed(8, 0) << broken();
         QTest::newRow("newer version") << changed(8, 2) << newer();
@@ -157,7 +159,8 @@ private Q_SLOTS:
         QRandomGenerator random(20240305);
         int refusedCount = 0;
         // Changed strings name fonts and scripts nobody has: their warnings are not the point.
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
         const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
         for (int round = 0; round < 400; ++round) {
             QByteArray bytes = m_bytes;
