@@ -5,6 +5,7 @@
 #include "demoreport.h"
 
 #include "data/verimod.h"
+#include "main/mainwindow.h"
 #include "report/output.h"
 #include "report/pageview.h"
 #include "report/previewwindow.h"
@@ -70,6 +71,33 @@ void BM_ReportLayout(benchmark::State &state)
 }
 BENCHMARK(BM_ReportLayout)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
+// The same layout as the program runs it: the main window shown on the orders page with every
+// control bound, so that each move of the walk reaches them. Not a budget of its own; it shows
+// what the bound controls add, and takes minutes: run only when KEVO_BENCH_BOUND_LAYOUT is set.
+void BM_ReportLayoutMainWindow(benchmark::State &state)
+{
+    auto window = std::make_unique<main::TfrmMain>();
+    main::frmMain = window.get();
+    data::TVeriMod::Options options;
+    options.mainWindow = window.get();
+    options.bindControls = [&window](data::TVeriMod &m) { window->bindDataModule(m); };
+    auto bound = std::make_unique<data::TVeriMod>(options);
+    window->show();
+    window->showPage(0, 0);
+    QApplication::processEvents();
+    auto r = demo::makeOrderReport(*bound);
+    int pages = 0;
+    for (auto _ : state)
+        pages = r->prepare()->pageCount();
+    state.counters["pages"] = pages;
+    state.counters["pages/s"] =
+        benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
+    r.reset();
+    window.reset();
+    main::frmMain = nullptr;
+    bound.reset();
+}
+
 // PDF export of the first 3 000 pages of the prepared report.
 void BM_ReportPdf(benchmark::State &state)
 {
@@ -114,6 +142,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     bench::openBenchDatabase(); // create the database before anything is timed
     bench::pointAliasAtBenchDatabase();
+    if (qEnvironmentVariableIsSet("KEVO_BENCH_BOUND_LAYOUT"))
+        benchmark::RegisterBenchmark("BM_ReportLayoutMainWindow", BM_ReportLayoutMainWindow)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1)
+            ->UseRealTime();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
