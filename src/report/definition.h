@@ -9,7 +9,7 @@ namespace kevo::report {
 // band's top edge and from the left margin, sizes and band heights. A layout reads like the
 // table it is described by, one band or element per line:
 //
-//     const BandSpec bands[] = {
+//     const Band bands[] = {
 //         {"PageHeader", BandType::PageHeader, 13.5},
 //         {"Detail", BandType::Detail, 59.3, {AllEdges, LineStyle::DashDot}},
 //         {"Items", BandType::SubDetail, 35.2, {BottomEdge | LeftEdge | RightEdge, LineStyle::DashDot},
@@ -75,7 +75,7 @@ enum BandOption : quint8 {
 };
 using BandOptions = quint8;
 
-struct BandSpec {
+struct Band {
     const char *name;
     BandType type;
     double height; // mm; a band with a rich-text box may grow

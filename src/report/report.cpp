@@ -59,24 +59,24 @@ void Report::addDataset(db::Dataset *dataset)
     m_def.datasets.emplace_back(dataset);
 }
 
-void Report::addBands(std::span<const BandSpec> bands)
+void Report::addBands(std::span<const Band> bands)
 {
-    for (const BandSpec &spec : bands) {
-        const QByteArray name(spec.name ? spec.name : "");
+    for (const Band &row : bands) {
+        const QByteArray name(row.name ? row.name : "");
         for (const BandDef &b : m_def.bands) {
             if (b.name == name)
                 throw ReportError(tr("Raporda bu adda bir bant zaten var: %1").arg(QString::fromUtf8(name)));
-            if (b.type == spec.type && spec.type != BandType::SubDetail)
+            if (b.type == row.type && row.type != BandType::SubDetail)
                 throw ReportError(
                     tr("Raporda bu türden bir bant zaten var: %1").arg(QString::fromUtf8(name)));
         }
         BandDef band;
         band.name = name;
-        band.type = spec.type;
-        band.height = spec.height;
-        band.frame = spec.frame;
-        band.dataset = spec.dataset;
-        band.options = spec.options;
+        band.type = row.type;
+        band.height = row.height;
+        band.frame = row.frame;
+        band.dataset = row.dataset;
+        band.options = row.options;
         m_def.bands.push_back(std::move(band));
     }
 }

@@ -44,7 +44,7 @@ public:
     void addDataset(db::Dataset *dataset);
 
     // Throws ReportError for a second band of a kind that has one, or an item of an unknown band.
-    void addBands(std::span<const BandSpec> bands);
+    void addBands(std::span<const Band> bands);
     void addItems(std::span<const Item> items);
 
     // A progress window with a cancel button while the report is laid out for the printer.

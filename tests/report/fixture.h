@@ -137,7 +137,7 @@ struct ReportFixture {
     void declareStandard(report::BandOptions subOptions = report::KeepWithDetail, double detailHeight = 30)
     {
         using namespace report;
-        const BandSpec bands[] = {
+        const Band bands[] = {
             {"PageHeader", BandType::PageHeader, 12},
             {"ColumnHeader", BandType::ColumnHeader, 10, {TopEdge | LeftEdge | RightEdge}},
             {"Detail", BandType::Detail, detailHeight, {AllEdges, LineStyle::DashDot}},

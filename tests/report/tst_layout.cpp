@@ -360,9 +360,9 @@ private Q_SLOTS:
         f.open();
         try {
             if (fault == QLatin1String("headers")) {
-                const BandSpec bands[] = {{"PageHeader", BandType::PageHeader, 150},
-                                          {"Detail", BandType::Detail, 10},
-                                          {"PageFooter", BandType::PageFooter, 130}};
+                const Band bands[] = {{"PageHeader", BandType::PageHeader, 150},
+                                      {"Detail", BandType::Detail, 10},
+                                      {"PageFooter", BandType::PageFooter, 130}};
                 f.report->addBands(bands);
             } else {
                 f.declareStandard();
@@ -376,7 +376,7 @@ private Q_SLOTS:
             } else if (fault == QLatin1String("master")) {
                 f.report->setMaster(nullptr);
             } else if (fault == QLatin1String("header")) {
-                const BandSpec bands[] = {{"Title2", BandType::PageHeader, 10}};
+                const Band bands[] = {{"Title2", BandType::PageHeader, 10}};
                 f.report->addBands(bands);
             } else if (fault == QLatin1String("band")) {
                 const Item items[] = {{"Summary", "lblNone", 0, 0, Label, "x"}};

@@ -20,7 +20,7 @@ std::unique_ptr<report::Report> makeOrderReport(data::TVeriMod &module)
     r->addDataset(module.qSipHes);
 
     constexpr Edges Open = BottomEdge | LeftEdge | RightEdge;
-    const BandSpec bands[] = {
+    const Band bands[] = {
         {"PageHeader", BandType::PageHeader, 13.5},
         {"ColumnHeader", BandType::ColumnHeader, 14.0, {TopEdge | LeftEdge | RightEdge}},
         {"Detail", BandType::Detail, 59.3, {AllEdges, LineStyle::DashDot}},
