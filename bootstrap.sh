@@ -19,6 +19,8 @@ packages=(
     libchm1 fp-utils
     # tests that read exported files back
     python3
+    # the Debian package (cpack -G DEB: dpkg-shlibdeps, file) and the checks of what it holds
+    dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
