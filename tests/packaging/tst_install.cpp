@@ -22,7 +22,7 @@ QString buildFile(const QString &name)
 
 QStringList languageModules()
 {
-    return QStringLiteral(KEVO_LANGUAGE_MODULE_NAMES).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return QStringLiteral(KEVO_LANGUAGE_MODULE_NAMES).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 // The files the program opens beside itself, as the build leaves them in its bin folder.
