@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <utility>
 
 namespace kevo::db {
 
@@ -77,11 +78,43 @@ void Dataset::detach(DataSource *source)
 
 void Dataset::notify(DataEvent event, Field *field)
 {
+    // Posting asks the controls for what the user typed, disabled or not.
+    const bool held = m_disableCount > 0 && event != DataEvent::UpdateRecord;
+    if (held)
+        m_heldEvents |= quint8(1u << unsigned(event));
     const QList<QPointer<DataSource>> sources = m_sources;
     for (const QPointer<DataSource> &source : sources) {
-        if (source)
+        if (!source)
+            continue;
+        if (held)
+            source->notifyFollowers(event, field);
+        else
             source->notify(event, field);
     }
+}
+
+void Dataset::disableControls()
+{
+    ++m_disableCount;
+}
+
+void Dataset::enableControls()
+{
+    if (m_disableCount == 0 || --m_disableCount > 0)
+        return;
+    const quint8 held = std::exchange(m_heldEvents, 0);
+    if (std::exchange(m_lookupsWaiting, false))
+        tellLookupDependents();
+    if (!held)
+        return;
+    // One catch-up: whatever was held, the controls and waiting details see the dataset as it
+    // is now (a detail re-reads once if its master's record changed).
+    const auto was = [held](DataEvent e) { return held & (1u << unsigned(e)); };
+    if (was(DataEvent::ActiveChanged))
+        notify(DataEvent::ActiveChanged);
+    if (was(DataEvent::StateChanged))
+        notify(DataEvent::StateChanged);
+    notify(DataEvent::DataSetChanged);
 }
 
 void Dataset::addLookupDependent(Dataset *dependent)
@@ -93,6 +126,16 @@ void Dataset::addLookupDependent(Dataset *dependent)
 void Dataset::rowsChanged()
 {
     m_rows.touch();
+    if (m_disableCount > 0) {
+        // Lookups read the new rows anyway; what shows them is told once, when enabled.
+        m_lookupsWaiting = true;
+        return;
+    }
+    tellLookupDependents();
+}
+
+void Dataset::tellLookupDependents()
+{
     const QList<QPointer<Dataset>> dependents = m_lookupDependents;
     for (const QPointer<Dataset> &d : dependents) {
         if (d && d->isOpen() && d != this)

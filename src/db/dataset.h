@@ -112,6 +112,16 @@ public:
     void detach(DataSource *source);
     void notify(DataEvent event, Field *field = nullptr);
 
+    // For walking many records while controls are bound (a report, an export). While disabled
+    // (the calls nest), the data sources tell their controls nothing, and a detail follows
+    // this dataset only when its own controls are disabled too (it is walked alongside); the
+    // other details, and the datasets that look values up here, wait. Enabling again brings
+    // every control, waiting detail and lookup up to date at once. Posting still collects
+    // what the controls hold.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return m_disableCount > 0; }
+
     QString describe() const; // object name, for messages
 
 protected:
@@ -153,6 +163,7 @@ private:
     void insertAt(bool atEnd);
     void setCurrent(int row);
     void addLookupDependent(Dataset *dependent);
+    void tellLookupDependents();
 
     RowStore m_rows;
     QList<QVariant> m_buffer;
@@ -167,6 +178,9 @@ private:
     bool m_modified = false;
     bool m_readOnly = false;
     quint64 m_nextRowId = 0;
+    int m_disableCount = 0;
+    quint8 m_heldEvents = 0;       // DataEvent bits not told while controls were disabled
+    bool m_lookupsWaiting = false; // rows changed while disabled: lookup dependents not told
 
     struct IntIndex {
         quint64 version = ~0ull;

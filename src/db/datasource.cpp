@@ -73,20 +73,33 @@ void DataSource::setDataset(Dataset *dataset)
     Q_EMIT dataChanged();
 }
 
+void DataSource::tell(DataLink *link, DataEvent event, Field *field)
+{
+    switch (event) {
+    case DataEvent::ActiveChanged: link->activeChanged(); break;
+    case DataEvent::DataSetChanged: link->dataSetChanged(); break;
+    case DataEvent::Scrolled: link->scrolled(); break;
+    case DataEvent::RecordChanged: link->recordChanged(field); break;
+    case DataEvent::StateChanged: link->stateChanged(); break;
+    case DataEvent::UpdateRecord: link->updateRecord(); break;
+    }
+}
+
+void DataSource::notifyFollowers(DataEvent event, Field *field)
+{
+    const QList<DataLink *> links = m_links;
+    for (DataLink *link : links) {
+        if (m_links.contains(link) && link->followsWhileDisabled())
+            tell(link, event, field);
+    }
+}
+
 void DataSource::notify(DataEvent event, Field *field)
 {
     const QList<DataLink *> links = m_links;
     for (DataLink *link : links) {
-        if (!m_links.contains(link))
-            continue; // detached by an earlier link's reaction
-        switch (event) {
-        case DataEvent::ActiveChanged: link->activeChanged(); break;
-        case DataEvent::DataSetChanged: link->dataSetChanged(); break;
-        case DataEvent::Scrolled: link->scrolled(); break;
-        case DataEvent::RecordChanged: link->recordChanged(field); break;
-        case DataEvent::StateChanged: link->stateChanged(); break;
-        case DataEvent::UpdateRecord: link->updateRecord(); break;
-        }
+        if (m_links.contains(link)) // not detached by an earlier link's reaction
+            tell(link, event, field);
     }
     switch (event) {
     case DataEvent::ActiveChanged:

@@ -37,6 +37,9 @@ public:
     // dataset is now editing or inserting.
     bool edit();
 
+    // Whether this link hears its dataset while the dataset's controls are disabled.
+    virtual bool followsWhileDisabled() const { return false; }
+
 protected:
     friend class DataSource;
     virtual void activeChanged() {}
@@ -63,8 +66,10 @@ public:
     bool autoEdit() const { return m_autoEdit; }
     void setAutoEdit(bool on) { m_autoEdit = on; }
 
-    // Called by the dataset.
+    // Called by the dataset: every link, or (while the dataset's controls are disabled) only
+    // the links that follow it then; those calls emit no signals.
     void notify(DataEvent event, Field *field);
+    void notifyFollowers(DataEvent event, Field *field);
 
 Q_SIGNALS:
     // For listeners that only redraw or re-enable (navigators, commands); links see every
@@ -75,6 +80,7 @@ Q_SIGNALS:
 
 private:
     friend class DataLink;
+    void tell(DataLink *link, DataEvent event, Field *field);
     QPointer<Dataset> m_dataset;
     QList<DataLink *> m_links;
     bool m_autoEdit = true;

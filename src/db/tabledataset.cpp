@@ -49,6 +49,9 @@ protected:
     void activeChanged() override { m_detail->masterChanged(true); }
     void dataSetChanged() override { m_detail->masterChanged(false); }
     void scrolled() override { m_detail->masterChanged(false); }
+    // A detail walked together with its master follows it; another waits for the master's
+    // controls to be enabled again.
+    bool followsWhileDisabled() const override { return m_detail->controlsDisabled(); }
 
 private:
     TableDataset *m_detail;

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPalette>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -93,6 +94,7 @@ public:
     std::optional<PreparedReport> run();
 
 private:
+    std::optional<PreparedReport> walk();
     void compile();
     db::Dataset *datasetNamed(const QByteArray &name) const;
     db::Field *resolveField(const QByteArray &content, db::Dataset *bandDataset, const BandDef &band) const;
@@ -632,9 +634,55 @@ void Engine::placeBlock()
     }
 }
 
+// Keeps the controls bound to the walked datasets still while the report walks them: they
+// catch up once at the end instead of following every record.
+class ControlsDisabled {
+public:
+    explicit ControlsDisabled(std::vector<db::Dataset *> datasets)
+        : m_datasets(datasets.begin(), datasets.end())
+    {
+        for (const QPointer<db::Dataset> &ds : m_datasets)
+            ds->disableControls();
+    }
+    ~ControlsDisabled()
+    {
+        try {
+            enable();
+        } catch (...) {
+            // Only reached while another error leaves the layout: that one is reported.
+        }
+    }
+    // Enables them again; what the catching up throws reaches the caller.
+    void enable()
+    {
+        while (!m_datasets.empty()) {
+            const QPointer<db::Dataset> ds = m_datasets.back();
+            m_datasets.pop_back();
+            if (ds)
+                ds->enableControls();
+        }
+    }
+
+private:
+    std::vector<QPointer<db::Dataset>> m_datasets;
+};
+
 std::optional<PreparedReport> Engine::run()
 {
     compile();
+    std::vector<db::Dataset *> walked{m_master};
+    for (const CBand *sub : m_subDetails) {
+        if (sub->dataset && std::find(walked.begin(), walked.end(), sub->dataset) == walked.end())
+            walked.push_back(sub->dataset);
+    }
+    ControlsDisabled still(std::move(walked));
+    auto pages = walk();
+    still.enable();
+    return pages;
+}
+
+std::optional<PreparedReport> Engine::walk()
+{
     const int total = m_master->recordCount();
     m_master->first();
     openPage();

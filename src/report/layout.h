@@ -72,8 +72,9 @@ struct Definition {
 
 // Walks the master dataset from its first record to its end, printing the detail band and
 // the sub-detail bands of every record between the page headers and footers; leaves the
-// master on its last record. Gives no pages when cancelled. Throws ReportError for a layout
-// that cannot be laid out and whatever the datasets throw.
+// master on its last record. Controls bound to the master and the sub-detail datasets stay
+// still during the walk and show where it ended afterwards. Gives no pages when cancelled. Throws ReportError
+// for a layout that cannot be laid out and whatever the datasets throw.
 std::optional<PreparedReport> layOut(const Definition &definition, const LayoutOptions &options = {});
 
 } // namespace kevo::report

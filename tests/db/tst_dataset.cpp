@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 using namespace kevo;
 using db::DatasetState;
 using db::TableDataset;
@@ -44,6 +46,27 @@ struct StateProbe : db::DataLink {
         seen << (s == DatasetState::Insert ? QStringLiteral("state:insert")
                  : s == DatasetState::Edit ? QStringLiteral("state:edit")
                                            : QStringLiteral("state:browse"));
+    }
+};
+
+// A control stand-in: counts what it was told; writes `typed` into `field` when asked to.
+struct CountingLink : db::DataLink {
+    int told = 0, scrolls = 0;
+    QString field;
+    QVariant typed;
+    void activeChanged() override { ++told; }
+    void dataSetChanged() override { ++told; }
+    void scrolled() override
+    {
+        ++told;
+        ++scrolls;
+    }
+    void recordChanged(db::Field *) override { ++told; }
+    void stateChanged() override { ++told; }
+    void updateRecord() override
+    {
+        if (typed.isValid())
+            dataset()->fieldByName(field)->setValue(std::exchange(typed, QVariant()));
     }
 };
 
@@ -358,6 +381,92 @@ private Q_SLOTS:
         orders->refresh();
         QCOMPARE(orders->fieldByName(QStringLiteral("SiparisKod"))->asInteger(), 2);
         QCOMPARE(fees(), (QList<int>{70}));
+    }
+
+    // A walk with controls disabled: walked details follow, controls, other details and
+    // lookup dependents hear nothing until the controls are enabled again, then catch up once.
+    void disabledControlsCatchUpOnce()
+    {
+        auto orders = table("Siparis", "orders");
+        auto walked = table("SipAra", "walked");
+        auto waiting = table("SipAra", "waiting");
+        auto translators = table("Tercuman", "translators");
+        db::DataSource ordersSource(orders.get()), waitingSource(waiting.get()), walkedSource(walked.get());
+        for (TableDataset *d : {walked.get(), waiting.get()}) {
+            d->setIndexName(QStringLiteral("SipNo"));
+            d->setMasterSource(&ordersSource, {QStringLiteral("SiparisKod")}, {QStringLiteral("SipNo")});
+        }
+        db::FieldDef def;
+        def.name = QStringLiteral("SipTerBName");
+        def.size = 20;
+        waiting->addLookupField(def, {QStringLiteral("SipTer"), translators.get(),
+                                      QStringLiteral("TercumanKodu"), QStringLiteral("TAdiSoyadi")});
+        for (TableDataset *d : {orders.get(), walked.get(), waiting.get()})
+            d->open();
+        CountingLink orderControl, waitingControl, walkedControl;
+        orderControl.setDataSource(&ordersSource);
+        orderControl.field = QStringLiteral("SCikanIs2");
+        waitingControl.setDataSource(&waitingSource);
+        walkedControl.setDataSource(&walkedSource);
+        orderControl.told = waitingControl.told = walkedControl.told = 0; // told of their binding
+        int waitingReads = 0, orderScrolls = 0, signals_ = 0;
+        waiting->events.afterScroll = [&](db::Dataset &) { ++waitingReads; };
+        orders->events.afterScroll = [&](db::Dataset &) { ++orderScrolls; };
+        connect(&ordersSource, &db::DataSource::dataChanged, this, [&] { ++signals_; });
+        const auto fees = [](TableDataset &d) {
+            QList<int> v;
+            for (int r = 0; r < d.rowCount(); ++r)
+                v << d.fieldByName(QStringLiteral("SipTerTop"))->valueAt(r).toInt();
+            return v;
+        };
+
+        orders->disableControls();
+        walked->disableControls();
+        orders->disableControls(); // nests
+        QList<QList<int>> seen;
+        for (orders->first(); !orders->eof(); orders->next())
+            seen << fees(*walked);
+        QCOMPARE(seen, (QList<QList<int>>{{50, 60}, {70}, {80}}));
+        QCOMPARE(orderScrolls, 4); // its own events still run: first, and a next after each order
+        // An edit typed into a control is still collected when the walk posts it.
+        orders->edit();
+        orderControl.typed = 9;
+        m_db->exec(
+            QStringLiteral("UPDATE \"Tercuman\" SET \"TAdiSoyadi\" = 'Veli' WHERE \"TercumanKodu\" = 1"));
+        translators->disableControls();
+        translators->refresh();
+        translators->enableControls(); // lookups of the waiting detail are told once, here
+        QCOMPARE(waitingControl.told, 1);
+        orders->first();
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT \"SCikanIs2\" FROM \"Siparis\" WHERE \"SiparisKod\" = 3"))
+                .toInt(),
+            9);
+        QCOMPARE(orderControl.told, 0);
+        QCOMPARE(walkedControl.told, 0);
+        QCOMPARE(signals_, 0);
+        QCOMPARE(fees(*waiting), (QList<int>{50, 60})); // still the first order's
+        QCOMPARE(waitingReads, 0);
+
+        orders->last();
+        walked->enableControls();
+        orders->enableControls();
+        QCOMPARE(orderControl.told, 0); // still disabled once
+        QCOMPARE(walkedControl.told, 1);
+        orders->enableControls();
+        QCOMPARE(orderControl.told, 2); // the state (the post ended an edit) and the rows
+        QCOMPARE(orderControl.scrolls, 0);
+        QVERIFY(signals_ >= 1);
+        QCOMPARE(fees(*waiting), (QList<int>{80})); // read once, for the record the walk ended on
+        QCOMPARE(waitingReads, 1);
+        QCOMPARE(waitingControl.told, 2);
+
+        // Enabled again: everything is told at once.
+        orders->first();
+        QCOMPARE(orderControl.scrolls, 1);
+        QCOMPARE(fees(*waiting), (QList<int>{50, 60}));
+        orders->enableControls(); // one too many does nothing
+        QVERIFY(!orders->controlsDisabled());
     }
 
     void lookups()
