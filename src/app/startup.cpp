@@ -11,6 +11,7 @@
 #include "main/dlga.h"
 #include "main/mainwindow.h"
 #include "main/okbottomdlg.h"
+#include "reports/reports.h"
 #include "wizards/wizards.h"
 
 #include <QApplication>
@@ -84,7 +85,13 @@ bool createWindows()
         main::BulVeLocate = new main::TBulVeLocate(
             data::VeriMod, [] { return main::frmMain->currentPage(); }, main::frmMain);
     });
-    // The report forms and the wizards come here, in their order, as they are built.
+    if (data::VeriMod && main::frmMain)
+        main::frmMain->externalCommands.insert(reports::createReports(
+            *data::VeriMod, main::frmMain,
+            [](const QString &page, const QString &subPage) {
+                return main::frmMain && main::frmMain->showsPage(page, subPage);
+            },
+            create));
     if (data::VeriMod && main::frmMain)
         main::frmMain->externalCommands.insert(wizards::createWizards(
             *data::VeriMod, main::frmMain,

@@ -208,6 +208,12 @@ void TVeriMod::buildDatasets()
     qSipHes->setSql({QStringLiteral("SELECT SUM(SToplamFiyat) AS TOPLAM"), QStringLiteral("FROM Siparis Siparis")});
 
     qSipHes2 = query("qSipHes2", dsHesapSip2, "dsHesapSip2");
+    // The sum of a money column is money: the customer's total shows like the other two, on
+    // its page and in the customer report.
+    FieldDef altToplam;
+    altToplam.name = QStringLiteral("ALTTOPLAM");
+    altToplam.type = FieldType::Money;
+    qSipHes2->declareField(altToplam);
     qSipHes2->setSql({QStringLiteral("SELECT SUM(SToplamFiyat) AS ALTTOPLAM"), QStringLiteral("FROM Siparis Siparis")});
 
     qSipTerHes = query("qSipTerHes", dsSipTerHes, "dsSipTerHes");

@@ -81,6 +81,8 @@ public:
     db::DataSource *routedSource() const { return m_routed; }
     // The page index of pcMain and the sub-page index of that page (-1 without sub-pages).
     std::pair<int, int> currentPage() const;
+    // Whether pcMain shows the page named `page` and on it the sub-page named `subPage`.
+    bool showsPage(const QString &page, const QString &subPage) const;
     // Shows a page (and sub-page) as a page-jump command does, then routes once.
     void showPage(int page, int subPage);
     void pcMainChange() { SayfaDegisim(); }

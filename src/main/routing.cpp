@@ -46,6 +46,15 @@ std::pair<int, int> TfrmMain::currentPage() const
     return {page, sub ? sub->currentIndex() : -1};
 }
 
+bool TfrmMain::showsPage(const QString &page, const QString &subPage) const
+{
+    const auto [index, subIndex] = currentPage();
+    const QWidget *tab = pcMain->widget(index);
+    SubPageControl *const subs[] = {SipAlt, MusAlt, nullptr, TercAlt, nullptr, GPAlt};
+    const QWidget *sub = index >= 0 && index < 6 && subs[index] ? subs[index]->page(subIndex) : nullptr;
+    return tab && tab->objectName() == page && sub && sub->objectName() == subPage;
+}
+
 void TfrmMain::SayfaDegisim()
 {
     if (!m_module)
