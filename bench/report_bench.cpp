@@ -4,12 +4,14 @@
 #include "benchdatabase.h"
 #include "demoreport.h"
 
+#include "data/globals.h"
 #include "data/verimod.h"
 #include "main/mainwindow.h"
 #include "report/output.h"
 #include "report/pageview.h"
 #include "report/previewwindow.h"
 #include "report/report.h"
+#include "reports/orderreport.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -71,9 +73,10 @@ void BM_ReportLayout(benchmark::State &state)
 }
 BENCHMARK(BM_ReportLayout)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-// The same layout as the program runs it: the main window shown on the orders page with every
-// control bound, so that each move of the walk reaches them. Not a budget of its own; it shows
-// what the bound controls add, and takes minutes: run only when KEVO_BENCH_BOUND_LAYOUT is set.
+// The order report as the program lays it out: its own layout, the main window shown on the
+// orders page with every control bound, RaporHazirlaniyor raised as the report command does.
+// Not a budget of its own; it shows what the bound controls add. Run only when
+// KEVO_BENCH_BOUND_LAYOUT is set.
 void BM_ReportLayoutMainWindow(benchmark::State &state)
 {
     auto window = std::make_unique<main::TfrmMain>();
@@ -85,14 +88,16 @@ void BM_ReportLayoutMainWindow(benchmark::State &state)
     window->show();
     window->showPage(0, 0);
     QApplication::processEvents();
-    auto r = demo::makeOrderReport(*bound);
+    auto form = std::make_unique<reports::TfrmRprOvrl>(*bound);
     int pages = 0;
+    RaporHazirlaniyor = true;
     for (auto _ : state)
-        pages = r->prepare()->pageCount();
+        pages = form->QRGenOvrl->prepare()->pageCount();
+    RaporHazirlaniyor = false;
     state.counters["pages"] = pages;
     state.counters["pages/s"] =
         benchmark::Counter(double(pages) * double(state.iterations()), benchmark::Counter::kIsRate);
-    r.reset();
+    form.reset();
     window.reset();
     main::frmMain = nullptr;
     bound.reset();
