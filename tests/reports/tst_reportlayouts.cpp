@@ -9,6 +9,7 @@
 #include "reports/translatorreport.h"
 
 #include <QTest>
+#include <QTranslator>
 
 using namespace kevo;
 
@@ -60,6 +61,18 @@ void checkPages(const report::PreparedReport &pages, const QStringList &header, 
         QCOMPARE(texts.mid(texts.size() - footer.size()), footer);
     }
 }
+
+// Marks every text of the report forms as translated.
+class Marking : public QTranslator {
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context).startsWith("kevo::reports::"))
+            return QStringLiteral("[%1]").arg(QString::fromUtf8(source));
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace
 
@@ -155,6 +168,25 @@ private Q_SLOTS:
                                                 {QStringLiteral("Dosya Adı"), {}},
                                                 {QStringLiteral("Sayfa Sayısı"), {}}})),
                  4);
+    }
+
+    // Titles and labels are laid out in the interface language of the moment.
+    void textsFollowTheInterfaceLanguage()
+    {
+        f->module().DataRefresh();
+        Marking marking;
+        QCoreApplication::installTranslator(&marking);
+        for (report::Report *r :
+             {reports::frmRprOvrl->QRGenOvrl, reports::frmRprTG->QRGenT, reports::frmRaporTer2->QRRepTer}) {
+            const report::PreparedReport pages = prepare(*r);
+            QVERIFY(pages.title().startsWith(u'['));
+            const QStringList texts = pages.pageTexts(0);
+            QCOMPARE(texts.first(), pages.title());
+            QVERIFY(texts.contains(QStringLiteral("[Kayıt Sayısı :]")));
+            QVERIFY(texts.contains(QStringLiteral("[© 2026 KEVO geliştiricileri]")));
+        }
+        QCoreApplication::removeTranslator(&marking);
+        QCOMPARE(reports::frmRprTG->QRGenT->title(), QStringLiteral("Rapor"));
     }
 
     void customerReport_data()
