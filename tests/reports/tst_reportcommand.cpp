@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace kevo;
@@ -181,7 +182,10 @@ private Q_SLOTS:
         QCOMPARE(m().tbSip->state(), db::DatasetState::Browse);
         QVERIFY(m().tbSip->updatesPending());
         QCOMPARE(stored(QStringLiteral("SELECT SToplamFiyat FROM Siparis WHERE SiparisKod = 1")).toInt(), 20);
-        QCOMPARE(edit->text(), QStringLiteral("1")); // the last order shows, as the walk left it
+        // The page shows the last order, where the walk left it, with its (empty) translator list.
+        QCOMPARE(edit->text(), QStringLiteral("1"));
+        QCOMPARE(ctl<QTableView>("v")->currentIndex().row(), 3);
+        QCOMPARE(m().tbSipAra->rowCount(), 0);
     }
 
     // The checks after a preview see the page showing once it has closed.
