@@ -85,6 +85,7 @@ bool createWindows()
         main::BulVeLocate = new main::TBulVeLocate(
             data::VeriMod, [] { return main::frmMain->currentPage(); }, main::frmMain);
     });
+    // The report forms, then the wizards, in their order.
     if (data::VeriMod && main::frmMain)
         main::frmMain->externalCommands.insert(reports::createReports(
             *data::VeriMod, main::frmMain,
