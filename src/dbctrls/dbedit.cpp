@@ -6,6 +6,7 @@
 #include "dbctrls/datemask.h"
 #include "dbctrls/editkeys.h"
 #include "dbctrls/errorreporter.h"
+#include "dbctrls/lengthguard.h"
 
 #include <QKeyEvent>
 
@@ -21,6 +22,10 @@ DBEdit::DBEdit(QWidget *parent)
             showField();
     };
     m_link.onWrite = [this] { writeField(); };
+    m_guard = new LengthGuard(this, [this] {
+        const db::Field *f = m_link.field();
+        return f ? f->displayLabel() : dataField();
+    });
     connect(this, &QLineEdit::textEdited, this, &DBEdit::userEdited);
     showField();
 }
@@ -83,7 +88,7 @@ void DBEdit::writeField()
 
 void DBEdit::userEdited()
 {
-    if (m_loading)
+    if (m_loading || m_guard->takeBack(text()))
         return;
     if (!m_link.editing()) {
         // Text that arrived without a key (pasted from the menu, dropped): enter edit state

@@ -11,12 +11,15 @@ class Field;
 
 namespace kevo::dbctrls {
 
+class LengthGuard;
+
 // A one-line edit bound to a field of a data source's current record. It shows the field's
 // display text, and its edit text while the user works in it or the dataset is editing.
 // Typing into a browsing record puts the dataset into edit state; the typed text reaches the
 // field when the edit is left or the dataset posts, whichever comes first. Text the field
 // refuses (letters in a number, an impossible or unfinished date) is reported naming the
 // field, the field keeps its value and the focus comes back here; Esc drops what was typed.
+// Typing stops at the field's size; a paste or drop that does not fit is refused whole.
 // Dates with the date mask are typed through dateInputMask(). A disabled edit only shows.
 class DBEdit : public QLineEdit {
     Q_OBJECT
@@ -58,6 +61,7 @@ private:
     bool usesDateMask() const;
 
     FieldDataLink m_link;
+    LengthGuard *m_guard;
     int m_lengthLimit = 0;
     QString m_shown;        // the text last shown from the field
     QString m_shownDisplay; // and how the edit showed it

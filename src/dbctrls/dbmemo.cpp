@@ -5,6 +5,8 @@
 #include "dbctrls/errorreporter.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QTimer>
 
 namespace kevo::dbctrls {
 
@@ -15,7 +17,9 @@ DBMemo::DBMemo(QWidget *parent)
     setTabChangesFocus(true);
     m_link.onDataChange = [this] { showField(); };
     m_link.onEditingChange = [this] {
-        if (!m_link.modified())
+        // Entering edit state because of a change in progress (a paste, an undo) must not
+        // replace the document under the text control's feet.
+        if (!m_link.modified() && !m_userChange)
             showField();
     };
     m_link.onWrite = [this] {
@@ -49,17 +53,18 @@ void DBMemo::userEdited()
     if (m_loading)
         return;
     if (!m_link.editing()) {
-        // Text that came without a key: keep it once the record is being edited.
-        const QString typed = toPlainText();
-        if (!enterEditState()) {
-            m_link.reset();
+        // Text that came without a key (pasted, undone, dropped): keep it once the record is
+        // being edited. The text control is still at work: nothing here touches the document.
+        m_userChange = true;
+        const bool editing = enterEditState();
+        m_userChange = false;
+        if (!editing) {
+            // The record cannot be changed: show its value again once the control is done.
+            QTimer::singleShot(0, this, [this] {
+                if (!m_link.editing())
+                    m_link.reset();
+            });
             return;
-        }
-        if (toPlainText() != typed) {
-            m_loading = true;
-            setPlainText(typed);
-            moveCursor(QTextCursor::End);
-            m_loading = false;
         }
     }
     m_link.setModified();
@@ -80,8 +85,18 @@ void DBMemo::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
+bool DBMemo::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && !source->formats().isEmpty() && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
 void DBMemo::insertFromMimeData(const QMimeData *source)
 {
+    // A clipboard that no program owns hands out data of no format at all, and Qt's text
+    // control reads the first format without looking: such data (and data with no text) is
+    // nothing to insert, and no reason to edit the record.
+    if (!canInsertFromMimeData(source))
+        return;
     if (enterEditState())
         QPlainTextEdit::insertFromMimeData(source);
 }

@@ -30,6 +30,7 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
@@ -39,6 +40,7 @@ private:
 
     FieldDataLink m_link;
     bool m_loading = false;
+    bool m_userChange = false; // the text changes under the user's hand right now
 };
 
 } // namespace kevo::dbctrls

@@ -8,16 +8,9 @@ namespace kevo::dbctrls {
 bool isEditingKey(const QKeyEvent *event)
 {
     static const QKeySequence::StandardKey editing[] = {
-        QKeySequence::Paste,
-        QKeySequence::Cut,
-        QKeySequence::Undo,
-        QKeySequence::Redo,
-        QKeySequence::Delete,
-        QKeySequence::Backspace,
-        QKeySequence::DeleteEndOfWord,
-        QKeySequence::DeleteStartOfWord,
-        QKeySequence::DeleteEndOfLine,
-        QKeySequence::DeleteCompleteLine,
+        QKeySequence::Delete,          QKeySequence::Backspace,
+        QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,
     };
     for (QKeySequence::StandardKey key : editing) {
         if (event->matches(key))

@@ -3,6 +3,7 @@
 #include "db/field.h"
 #include "dbctrls/datasetmodel.h"
 #include "dbctrls/datemask.h"
+#include "dbctrls/lengthguard.h"
 
 #include <QLineEdit>
 
@@ -33,8 +34,11 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     editor->setFrame(false);
     if (masked(f))
         editor->setInputMask(dateInputMask());
-    else if (f && f->dataType() == db::FieldType::Text && f->size() > 0)
+    else if (f && f->dataType() == db::FieldType::Text && f->size() > 0) {
         editor->setMaxLength(f->size());
+        auto *guard = new LengthGuard(editor, [caption = f->displayLabel()] { return caption; });
+        connect(editor, &QLineEdit::textEdited, guard, &LengthGuard::takeBack);
+    }
     m_editor = editor;
     return editor;
 }
