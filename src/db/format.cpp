@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <cmath>
+#include <limits>
+
 namespace kevo::db {
 
 namespace {
@@ -38,6 +41,33 @@ QStringList boolTexts(const FieldDef &field)
     if (pair.size() != 2)
         pair = {QStringLiteral("True"), QStringLiteral("False")};
     return pair;
+}
+
+// Amounts (money, numbers) are finite and within a trillion either way; money is kept to the
+// fourth decimal, as precise as the order rules compare it. Whole numbers fit their column.
+constexpr double MostAmount = 1e12;
+constexpr qint64 MostInteger = std::numeric_limits<qint32>::max();
+constexpr qint64 LeastInteger = std::numeric_limits<qint32>::min();
+
+QVariant checkedAmount(const FieldDef &field, double v, const QString &text)
+{
+    if (!qIsFinite(v))
+        invalid("\"%1\", \"%2\" alanı için geçerli bir sayı değil.", field, text);
+    if (std::abs(v) > MostAmount)
+        throw DatabaseError(tr("\"%1\", \"%2\" alanı için çok büyük: değer en çok %3, en az -%3 olabilir.")
+                                .arg(text, fieldCaption(field), QLocale().toString(MostAmount, 'f', 0)));
+    if (field.type == FieldType::Money)
+        v = std::round(v * 10000.0) / 10000.0;
+    return v == 0.0 ? 0.0 : v; // no negative zero
+}
+
+QVariant checkedInteger(const FieldDef &field, qint64 v, const QString &text)
+{
+    if (v > MostInteger || v < LeastInteger)
+        throw DatabaseError(
+            tr("\"%1\", \"%2\" alanı için çok büyük: değer %3 ile %4 arasında olmalı.")
+                .arg(text, fieldCaption(field), QString::number(LeastInteger), QString::number(MostInteger)));
+    return int(v);
 }
 
 void checkSize(const FieldDef &field, const QString &text)
@@ -122,12 +152,12 @@ QVariant parseEditText(const FieldDef &field, const QString &input, const QLocal
         if (text.isEmpty())
             return QVariant();
         bool ok = false;
-        int v = plainNumbers(locale).toInt(text, &ok);
+        qint64 v = plainNumbers(locale).toLongLong(text, &ok);
         if (!ok)
-            v = locale.toInt(text, &ok);
+            v = locale.toLongLong(text, &ok);
         if (!ok)
             invalid("\"%1\", \"%2\" alanı için geçerli bir tam sayı değil.", field, text);
-        return v;
+        return checkedInteger(field, v, text);
     }
     case FieldType::Money:
     case FieldType::Number: {
@@ -141,9 +171,9 @@ QVariant parseEditText(const FieldDef &field, const QString &input, const QLocal
             return QVariant();
         bool ok = false;
         const double v = locale.toDouble(t, &ok);
-        if (!ok || !qIsFinite(v))
+        if (!ok)
             invalid("\"%1\", \"%2\" alanı için geçerli bir sayı değil.", field, text);
-        return v;
+        return checkedAmount(field, v, text);
     }
     case FieldType::Boolean: {
         if (text.isEmpty())
@@ -184,18 +214,25 @@ QVariant coerceValue(const FieldDef &field, const QVariant &value)
     case FieldType::AutoInc:
     case FieldType::Integer: {
         bool ok = false;
-        const int v = value.toInt(&ok);
+        qint64 v = 0;
+        if (value.metaType().id() == QMetaType::Double || value.metaType().id() == QMetaType::Float) {
+            const double d = value.toDouble();
+            ok = qIsFinite(d) && std::abs(d) < 9e18;
+            v = ok ? qRound64(d) : 0;
+        } else {
+            v = value.toLongLong(&ok);
+        }
         if (!ok)
             invalid("\"%1\", \"%2\" alanı için geçerli bir tam sayı değil.", field, value.toString());
-        return v;
+        return checkedInteger(field, v, value.toString());
     }
     case FieldType::Money:
     case FieldType::Number: {
         bool ok = false;
         const double v = value.toDouble(&ok);
-        if (!ok || !qIsFinite(v))
+        if (!ok)
             invalid("\"%1\", \"%2\" alanı için geçerli bir sayı değil.", field, value.toString());
-        return v;
+        return checkedAmount(field, v, value.toString());
     }
     case FieldType::Boolean: return value.toBool();
     case FieldType::DateTime: {

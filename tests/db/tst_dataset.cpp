@@ -661,6 +661,11 @@ private Q_SLOTS:
         QTest::newRow("half-filled date") << "SAlimTarihi" << "12.0_.____";
         QTest::newRow("too long") << "SMusRef" << QString(101, QLatin1Char('x'));
         QTest::newRow("not a boolean") << "SNoter" << "belki";
+        QTest::newRow("money beyond any amount") << "SBirimFiyat" << "1e308";
+        QTest::newRow("money of 23 digits") << "SBirimFiyat" << "99999999999999999999999";
+        QTest::newRow("money just past a trillion") << "SToplamFiyat" << "-1000000000000,01";
+        QTest::newRow("a number past a trillion") << "SCikanIs2" << "2000000000000";
+        QTest::newRow("an integer past its column") << "SNoNusha" << "3000000000";
     }
     void badInputLeavesFieldAndState()
     {
@@ -681,6 +686,58 @@ private Q_SLOTS:
         QCOMPARE(f->value(), before);
         QCOMPARE(orders->state(), DatasetState::Edit);
         QVERIFY(!orders->modified());
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // Amounts reach the store finite, within a trillion and rounded to four decimals, whether
+    // typed or set by code; whole numbers only as far as their column holds them.
+    void amountsAreRoundedAndBounded_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");  // a string is typed, anything else set by code
+        QTest::addColumn<QVariant>("stored"); // invalid: refused
+        const QVariant refused;
+        QTest::newRow("typed decimals")
+            << "SBirimFiyat" << QVariant(QStringLiteral("12,3456789")) << QVariant(12.3457);
+        QTest::newRow("code decimals") << "SToplamFiyat" << QVariant(7.123456) << QVariant(7.1235);
+        QTest::newRow("a trillion") << "SToplamFiyat" << QVariant(QStringLiteral("1000000000000"))
+                                    << QVariant(1e12);
+        QTest::newRow("code, infinite") << "SToplamFiyat" << QVariant(qInf()) << refused;
+        QTest::newRow("code, not a number") << "SBirimFiyat" << QVariant(qQNaN()) << refused;
+        QTest::newRow("code, 1e308") << "SBirimFiyat" << QVariant(1e308) << refused;
+        QTest::newRow("code, integer past its column") << "SNoNusha" << QVariant(qint64(1) << 40) << refused;
+        QTest::newRow("integer at its column's end")
+            << "SNoNusha" << QVariant(QStringLiteral("2147483647")) << QVariant(2147483647);
+    }
+    void amountsAreRoundedAndBounded()
+    {
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, stored);
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+        auto orders = table("Siparis");
+        orders->open();
+        orders->edit();
+        db::Field *f = orders->fieldByName(field);
+        const QVariant before = f->value();
+        try {
+            if (value.metaType().id() == QMetaType::QString)
+                f->setEditText(value.toString());
+            else
+                f->setValue(value);
+            QVERIFY2(stored.isValid(), "accepted");
+        } catch (const db::DatabaseError &e) {
+            QVERIFY2(!stored.isValid(), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(f->displayLabel()), qPrintable(e.message()));
+            QCOMPARE(f->value(), before);
+            QLocale::setDefault(QLocale::c());
+            return;
+        }
+        orders->post();
+        const QVariant inStore = m_db->scalar(
+            QStringLiteral("SELECT \"%1\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1").arg(field));
+        QCOMPARE(inStore.toDouble(), stored.toDouble());
+        QCOMPARE(f->value().toDouble(), stored.toDouble()); // what the dataset holds is what was stored
         QLocale::setDefault(QLocale::c());
     }
 
