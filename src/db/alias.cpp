@@ -22,6 +22,14 @@ QString AliasConfig::describe() const
 
 namespace {
 
+[[noreturn]] void aliasFileError(const QString &alias, const QString &file, const QString &message)
+{
+    DatabaseError error(ErrorKind::AliasFile, message);
+    error.alias = alias;
+    error.location = QDir::toNativeSeparators(file);
+    throw error;
+}
+
 QString envPath(const char *name)
 {
     return qEnvironmentVariable(name);
@@ -42,7 +50,8 @@ QString AliasRegistry::readableFile()
     const QString explicitFile = envPath("KEVO_ALIASES");
     if (!explicitFile.isEmpty()) {
         if (!QFileInfo::exists(explicitFile))
-            throw DatabaseError(
+            aliasFileError(
+                QString(), explicitFile,
                 QStringLiteral("The alias file %1 named by KEVO_ALIASES does not exist. Create it with "
                                "\"kevodb init\" or point KEVO_ALIASES at an existing file.")
                     .arg(explicitFile));
@@ -77,14 +86,27 @@ AliasConfig AliasRegistry::resolve(const QString &alias)
     config.name = alias;
     config.path = defaultSqlitePath(alias);
 
-    const QString file = readableFile();
+    QString file;
+    try {
+        file = readableFile();
+    } catch (DatabaseError &e) {
+        e.alias = alias;
+        throw;
+    }
     if (file.isEmpty())
         return config;
+    if (!QFileInfo(file).isReadable())
+        aliasFileError(
+            alias, file,
+            QStringLiteral("The alias file %1 cannot be read (alias \"%2\"). Check its permissions.")
+                .arg(file, alias));
     QSettings ini(file, QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
-        throw DatabaseError(QStringLiteral("The alias file %1 cannot be read (alias \"%2\"). Check its "
-                                           "permissions and INI syntax.")
-                                .arg(file, alias));
+        aliasFileError(
+            alias, file,
+            QStringLiteral("The alias file %1 cannot be read (alias \"%2\"). Check its permissions and "
+                           "INI syntax.")
+                .arg(file, alias));
     if (!ini.childGroups().contains(alias))
         return config;
 
@@ -108,15 +130,17 @@ AliasConfig AliasRegistry::resolve(const QString &alias)
         if (!port.isEmpty())
             config.port = port.toInt(&ok);
         if (!ok)
-            throw DatabaseError(QStringLiteral("Alias \"%1\" in %2 has an invalid port \"%3\"; give a number.")
-                                    .arg(alias, file, port));
+            aliasFileError(alias, file,
+                           QStringLiteral("Alias \"%1\" in %2 has an invalid port \"%3\"; give a number.")
+                               .arg(alias, file, port));
         config.dbname = ini.value(QStringLiteral("dbname"), alias).toString().trimmed();
         config.user = ini.value(QStringLiteral("user")).toString();
         config.password = ini.value(QStringLiteral("password")).toString();
     } else {
-        throw DatabaseError(QStringLiteral("Alias \"%1\" in %2 names the unknown driver \"%3\"; use sqlite or "
-                                           "postgresql.")
-                                .arg(alias, file, driver));
+        aliasFileError(
+            alias, file,
+            QStringLiteral("Alias \"%1\" in %2 names the unknown driver \"%3\"; use sqlite or postgresql.")
+                .arg(alias, file, driver));
     }
     config.origin = file;
     return config;

@@ -2,6 +2,7 @@
 
 #include "db/connection.h"
 #include "db/errors.h"
+#include "db/storeerror.h"
 
 #include <QDateTime>
 #include <QSqlDriver>
@@ -137,13 +138,19 @@ FieldType typeOf(const QMetaType &type)
     }
 }
 
-void selectNative(sqlite3 *db, const QString &sql, const QVariantList &binds, RowStore &rows,
-                  const std::function<quint64()> &nextId, const ColumnsReady &ready)
+[[noreturn]] void failNative(Connection &connection, sqlite3 *db)
+{
+    const QString message = sqliteMessage(db);
+    throw connection.failure(sqliteErrorKind(sqlite3_extended_errcode(db), message), message);
+}
+
+void selectNative(Connection &connection, sqlite3 *db, const QString &sql, const QVariantList &binds,
+                  RowStore &rows, const std::function<quint64()> &nextId, const ColumnsReady &ready)
 {
     sqlite3_stmt *stmt = nullptr;
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
-        throw DatabaseError(sqliteMessage(db));
+        failNative(connection, db);
     struct Finalizer {
         sqlite3_stmt *s;
         ~Finalizer() { sqlite3_finalize(s); }
@@ -166,7 +173,7 @@ void selectNative(sqlite3 *db, const QString &sql, const QVariantList &binds, Ro
             }
         }
         if (rc != SQLITE_OK)
-            throw DatabaseError(sqliteMessage(db));
+            failNative(connection, db);
     }
     if (ready) {
         QList<ResultColumn> described;
@@ -181,7 +188,7 @@ void selectNative(sqlite3 *db, const QString &sql, const QVariantList &binds, Ro
         if (rc == SQLITE_DONE)
             break;
         if (rc != SQLITE_ROW)
-            throw DatabaseError(sqliteMessage(db));
+            failNative(connection, db);
         for (int c = 0; c < columns; ++c) {
             const int type = sqlite3_column_type(stmt, c);
             if (type == SQLITE_NULL) {
@@ -304,8 +311,8 @@ FieldType typeOfOid(Oid oid)
 
 // PostgreSQL: one round trip, every row in the server's text form, pushed into the columns
 // without a variant or a time-zone conversion per value.
-void selectNativePg(PGconn *db, const QString &sql, const QVariantList &binds, RowStore &rows,
-                    const std::function<quint64()> &nextId, const ColumnsReady &ready)
+void selectNativePg(Connection &connection, PGconn *db, const QString &sql, const QVariantList &binds,
+                    RowStore &rows, const std::function<quint64()> &nextId, const ColumnsReady &ready)
 {
     const QByteArray text = numberedPlaceholders(sql);
     QList<QByteArray> texts;
@@ -324,7 +331,11 @@ void selectNativePg(PGconn *db, const QString &sql, const QVariantList &binds, R
         PQclear);
     if (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK) {
         const char *message = result ? PQresultErrorMessage(result.get()) : PQerrorMessage(db);
-        throw DatabaseError(QString::fromUtf8(message).trimmed());
+        const char *state = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+        ErrorKind kind = postgresErrorKind(QString::fromLatin1(state ? state : ""));
+        if (PQstatus(db) == CONNECTION_BAD)
+            kind = ErrorKind::ConnectionLost;
+        throw connection.failure(kind, QString::fromUtf8(message).trimmed());
     }
     PGresult *res = result.get();
     if (ready) {
@@ -420,17 +431,28 @@ void selectRows(Connection &connection, const QString &sql, const QVariantList &
                 const std::function<quint64()> &nextId, const ColumnsReady &ready)
 {
     if (sqlite3 *db = sqliteHandle(connection)) {
-        selectNative(db, sql, binds, rows, nextId, ready);
+        selectNative(connection, db, sql, binds, rows, nextId, ready);
         return;
     }
-    if (PGconn *db = postgresHandle(connection)) {
-        selectNativePg(db, sql, binds, rows, nextId, ready);
-        return;
+    if (connection.driver() == Driver::Postgresql) {
+        // A session the server ended since the last statement is made again, once.
+        connection.ensureConnected();
+        if (PGconn *db = postgresHandle(connection)) {
+            try {
+                selectNativePg(connection, db, sql, binds, rows, nextId, ready);
+            } catch (const DatabaseError &e) {
+                if (e.kind() != ErrorKind::ConnectionLost || connection.inTransaction())
+                    throw;
+                connection.ensureConnected();
+                selectNativePg(connection, postgresHandle(connection), sql, binds, rows, nextId, ready);
+            }
+            return;
+        }
     }
     QSqlQuery query = connection.prepare(sql);
     for (const QVariant &v : binds)
         query.addBindValue(v);
-    Connection::exec(query);
+    connection.execute(query);
     if (ready) {
         const QSqlRecord record = query.record();
         QList<ResultColumn> described;

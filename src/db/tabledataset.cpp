@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace kevo::db {
 
 namespace {
@@ -127,6 +129,11 @@ DataSource *TableDataset::masterSource() const
     return m_masterLink ? m_masterLink->dataSource() : nullptr;
 }
 
+bool TableDataset::canModify() const
+{
+    return Dataset::canModify() && !(m_connection && m_connection->isReadOnly());
+}
+
 QStringList TableDataset::columnNames() const
 {
     QStringList names;
@@ -199,6 +206,14 @@ void TableDataset::loadRows(RowStore &rows)
 
 void TableDataset::mergeHeldChanges(RowStore &rows)
 {
+    for (auto it = m_logOrder.begin(); it != m_logOrder.end();) {
+        if (m_log.value(*it).overtaken) {
+            m_log.remove(*it);
+            it = m_logOrder.erase(it);
+        } else {
+            ++it;
+        }
+    }
     if (m_log.isEmpty())
         return;
     auto findKey = [&](const QVariant &key) {
@@ -288,7 +303,7 @@ QVariant TableDataset::insertIntoStore(const QList<QVariant> &values)
     QSqlQuery &q = m_connection->prepareCached(sql);
     for (int c : bound)
         q.addBindValue(m_connection->toStore(fields()[size_t(c)]->dataType(), values[c]));
-    Connection::exec(q);
+    m_connection->execute(q);
     QVariant key;
     if (returning && m_keyColumn >= 0) {
         if (q.next())
@@ -302,50 +317,134 @@ QVariant TableDataset::insertIntoStore(const QList<QVariant> &values)
     return m_keyColumn >= 0 ? QVariant(key.toInt()) : QVariant();
 }
 
+void TableDataset::matchOriginal(QStringList &conditions, QVariantList &binds, int column,
+                                 const QVariant &original) const
+{
+    const Field *f = fields()[size_t(column)].get();
+    const QString name = quoteName(f->fieldName());
+    const bool sqlite = m_connection->driver() == Driver::Sqlite;
+    const FieldType type = f->dataType();
+    if (type == FieldType::DateTime) {
+        // Compared to the second, as read: a stored text SQLite cannot read as a date was
+        // read as empty.
+        if (sqlite) {
+            conditions << (isNullValue(original) ? QStringLiteral("datetime(%1) IS NULL").arg(name)
+                                                 : QStringLiteral("datetime(%1) = datetime(?)").arg(name));
+        } else {
+            conditions << (isNullValue(original)
+                               ? QStringLiteral("%1 IS NULL").arg(name)
+                               : QStringLiteral(
+                                     "date_trunc('second', %1) = date_trunc('second', CAST(? AS TIMESTAMP))")
+                                     .arg(name));
+        }
+    } else if (isNullValue(original)) {
+        conditions << QStringLiteral("%1 IS NULL").arg(name);
+    } else if ((type == FieldType::Money || type == FieldType::Number) && qIsFinite(original.toDouble())) {
+        // Floating-point values travel exactly; a margin far below what anyone types guards
+        // against a back end that prints them with one digit less.
+        const double v = original.toDouble();
+        conditions << QStringLiteral("abs(%1 - ?) <= ?").arg(name);
+        binds << v << 1e-9 + std::abs(v) * 1e-12;
+        return;
+    } else {
+        conditions << QStringLiteral("%1 = ?").arg(name);
+    }
+    if (!isNullValue(original))
+        binds << m_connection->toStore(type, original);
+}
+
+DatabaseError TableDataset::conflict(const QList<QVariant> &original) const
+{
+    const Field *key = fields()[size_t(m_keyColumn)].get();
+    const QString record =
+        QStringLiteral("%1 %2").arg(key->displayLabel(), original.value(m_keyColumn).toString());
+    DatabaseError error = m_connection->failure(
+        ErrorKind::Conflict,
+        tr("%1: %2 kaydı okunduktan sonra başka bir kullanıcı tarafından değiştirilmiş ya da "
+           "silinmiş; hiçbir şey yazılmadı. Verileri tazeleyince son hâli görünür.")
+            .arg(describe(), record));
+    error.record = record;
+    return error;
+}
+
 void TableDataset::updateStore(const QList<QVariant> &original, const QList<QVariant> &values)
 {
     if (m_keyColumn < 0)
         throw DatabaseError(tr("%1: anahtarı olmayan bir tablo güncellenemez.").arg(describe()));
     QStringList sets;
-    QList<int> bound;
+    QVariantList binds;
     for (int c = 0; c < values.size(); ++c) {
         if (c == m_keyColumn || sameValue(original.value(c), values[c]))
             continue;
         sets << quoteName(fields()[size_t(c)]->fieldName()) + QStringLiteral(" = ?");
-        bound << c;
+        binds << m_connection->toStore(fields()[size_t(c)]->dataType(), values[c]);
     }
     if (sets.isEmpty())
         return;
-    QSqlQuery &q = m_connection->prepareCached(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+    // The row is written only as it was read: every field read still holds what it held.
+    QStringList where{quoteName(fields()[size_t(m_keyColumn)]->fieldName()) + QStringLiteral(" = ?")};
+    binds << original.value(m_keyColumn);
+    for (int c = 0; c < original.size(); ++c) {
+        if (c != m_keyColumn)
+            matchOriginal(where, binds, c, original[c]);
+    }
+    QSqlQuery &q = m_connection->prepareCached(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                                             .arg(quoteName(m_table->name), sets.join(QStringLiteral(", ")),
-                                                 quoteName(fields()[size_t(m_keyColumn)]->fieldName())));
-    for (int c : bound)
-        q.addBindValue(m_connection->toStore(fields()[size_t(c)]->dataType(), values[c]));
-    q.addBindValue(original.value(m_keyColumn));
-    Connection::exec(q);
+                                                 where.join(QStringLiteral(" AND "))));
+    for (const QVariant &v : std::as_const(binds))
+        q.addBindValue(v);
+    m_connection->execute(q);
     if (q.numRowsAffected() == 0)
-        throw DatabaseError(tr("%1: kayıt artık tabloda yok; başka bir kullanıcı silmiş olabilir. Verileri tazeleyin.")
-                                .arg(describe()));
+        throw conflict(original);
 }
 
-void TableDataset::deleteFromStore(const QVariant &key)
+void TableDataset::deleteFromStore(const QList<QVariant> &original)
 {
     if (m_keyColumn < 0)
         throw DatabaseError(tr("%1: anahtarı olmayan bir tablodan kayıt silinemez.").arg(describe()));
-    QSqlQuery &q = m_connection->prepareCached(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                            .arg(quoteName(m_table->name),
-                                                 quoteName(fields()[size_t(m_keyColumn)]->fieldName())));
-    q.addBindValue(key);
-    Connection::exec(q);
+    QStringList where{quoteName(fields()[size_t(m_keyColumn)]->fieldName()) + QStringLiteral(" = ?")};
+    QVariantList binds{original.value(m_keyColumn)};
+    for (int c = 0; c < original.size(); ++c) {
+        if (c != m_keyColumn)
+            matchOriginal(where, binds, c, original[c]);
+    }
+    QSqlQuery &q =
+        m_connection->prepareCached(QStringLiteral("DELETE FROM %1 WHERE %2")
+                                  .arg(quoteName(m_table->name), where.join(QStringLiteral(" AND "))));
+    for (const QVariant &v : std::as_const(binds))
+        q.addBindValue(v);
+    m_connection->execute(q);
+    if (q.numRowsAffected() == 0)
+        throw conflict(original);
+}
+
+void TableDataset::writeAtOnce(const std::function<void()> &write)
+{
+    // One row, one transaction of its own (unless the caller runs one): a failure leaves
+    // nothing behind, and a server connection that broke meanwhile is found at its start.
+    if (m_connection->inTransaction()) {
+        write();
+        return;
+    }
+    m_connection->beginWrite();
+    try {
+        write();
+        m_connection->commit();
+    } catch (...) {
+        m_connection->rollback();
+        throw;
+    }
 }
 
 void TableDataset::storePost(int row, bool inserting, QList<QVariant> &buffer)
 {
     if (!m_cached) {
-        if (inserting)
-            buffer[m_keyColumn] = insertIntoStore(buffer);
-        else
-            updateStore(rows().rowValues(row), buffer);
+        writeAtOnce([&] {
+            if (inserting)
+                buffer[m_keyColumn] = insertIntoStore(buffer);
+            else
+                updateStore(rows().rowValues(row), buffer);
+        });
         return;
     }
     const quint64 id = rows().rowId(row);
@@ -367,7 +466,7 @@ void TableDataset::storePost(int row, bool inserting, QList<QVariant> &buffer)
 void TableDataset::storeDelete(int row)
 {
     if (!m_cached) {
-        deleteFromStore(rows().value(row, m_keyColumn));
+        writeAtOnce([&] { deleteFromStore(rows().rowValues(row)); });
         return;
     }
     const quint64 id = rows().rowId(row);
@@ -417,19 +516,36 @@ void TableDataset::applyUpdates()
     if (!updatesPending())
         return;
     QHash<quint64, QVariant> newKeys;
-    m_connection->beginWrite();
+    quint64 current = 0;
     try {
+        m_connection->beginWrite();
         for (quint64 id : std::as_const(m_logOrder)) {
             const Change &c = m_log[id];
             if (c.applied)
                 continue;
+            current = id;
             switch (c.kind) {
-            case Change::Inserted: newKeys.insert(id, insertIntoStore(c.values)); break;
-            case Change::Modified: updateStore(c.original, c.values); break;
-            case Change::Deleted: deleteFromStore(c.original.value(m_keyColumn)); break;
+            case Change::Inserted:
+                newKeys.insert(id, insertIntoStore(c.values));
+                break;
+            case Change::Modified:
+                updateStore(c.original, c.values);
+                break;
+            case Change::Deleted:
+                deleteFromStore(c.original);
+                break;
             }
         }
+        current = 0;
         m_connection->commit();
+    } catch (DatabaseError &e) {
+        m_connection->rollback();
+        // A change another user overtook is dropped by the next re-read, which shows their
+        // version; everything else stays held.
+        if (e.kind() == ErrorKind::Conflict && m_log.contains(current))
+            m_log[current].overtaken = true;
+        e.held = true;
+        throw;
     } catch (...) {
         m_connection->rollback();
         throw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/dataset.h"
+#include "db/errors.h"
 
 #include <QStringList>
 
@@ -34,13 +35,21 @@ public:
     void setMasterSource(DataSource *master, const QStringList &masterFields, const QStringList &detailFields);
     DataSource *masterSource() const;
 
+    // Nothing can be written through a read-only dataset or a read-only connection.
+    bool canModify() const override;
+
+    // Posts and deletes write at once, each in a transaction of its own, and only over the row
+    // as it was read: a row another user changed or deleted meanwhile is a Conflict, and the
+    // edit stays open.
     // Held changes: posts and deletes are kept in a log until applied.
     void setCachedUpdates(bool on);
     bool cachedUpdates() const { return m_cached; }
     bool updatesPending() const;
     // Posts a pending edit, then writes every held change in one transaction. On failure
     // rolls back and throws, leaving the log and the rows exactly as they were; on success
-    // the new rows have their keys and nothing is pending.
+    // the new rows have their keys and nothing is pending. A change or deletion of a row that
+    // another user changed or deleted since it was read fails the whole send (a Conflict);
+    // that one change is then dropped by the next re-read, which shows the other's version.
     void applyUpdates();
     // Forgets what applyUpdates wrote.
     void commitUpdates();
@@ -63,6 +72,7 @@ private:
         QList<QVariant> original; // as stored (modified, deleted)
         QList<QVariant> values;   // as held (inserted, modified)
         bool applied = false;
+        bool overtaken = false; // another user changed the row first: dropped on re-read
     };
 
     QStringList columnNames() const;
@@ -71,7 +81,12 @@ private:
     int compareRows(const QList<QVariant> &a, const QList<QVariant> &b) const;
     QVariant insertIntoStore(const QList<QVariant> &values);
     void updateStore(const QList<QVariant> &original, const QList<QVariant> &values);
-    void deleteFromStore(const QVariant &key);
+    void deleteFromStore(const QList<QVariant> &original);
+    // Adds to `conditions` (and `binds`) that `column` still holds `original`.
+    void matchOriginal(QStringList &conditions, QVariantList &binds, int column,
+                       const QVariant &original) const;
+    DatabaseError conflict(const QList<QVariant> &original) const;
+    void writeAtOnce(const std::function<void()> &write);
     void mergeHeldChanges(RowStore &rows);
 
     Connection *m_connection;
