@@ -4,6 +4,7 @@
 #include "db/errors.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace kevo::db {
@@ -41,7 +42,7 @@ QSqlQuery run(Connection &connection, const QString &sql, const QVariantList &va
     QSqlQuery query = connection.prepare(sql);
     for (const QVariant &v : values)
         query.addBindValue(v);
-    Connection::exec(query);
+    connection.execute(query);
     return query;
 }
 
@@ -214,6 +215,29 @@ QStringList tablesPresent(const Catalogue &catalogue, Connection &connection)
             present << t.name;
     }
     return present;
+}
+
+QStringList integrityProblems(Connection &connection)
+{
+    if (connection.driver() != Driver::Sqlite)
+        return {}; // the server keeps its own files whole; its catalogue answers for the rest
+    QStringList problems;
+    try {
+        QSqlQuery q = run(connection, QStringLiteral("PRAGMA quick_check"));
+        while (q.next()) {
+            // One row may hold several lines, under a heading naming the schema.
+            for (const QString &line : q.value(0).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const QString text = line.trimmed();
+                if (text != QLatin1String("ok") && !text.startsWith(QLatin1String("***")))
+                    problems << text;
+            }
+        }
+        if (q.lastError().isValid())
+            problems << q.lastError().databaseText(); // the check could not read on
+    } catch (const DatabaseError &e) {
+        problems << e.message(); // the check itself could not read the file
+    }
+    return problems;
 }
 
 QStringList schemaDifferences(const Catalogue &catalogue, Connection &connection)

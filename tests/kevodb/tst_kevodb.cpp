@@ -1,4 +1,5 @@
 #include "data/daredavdb.h"
+#include "db/alias.h"
 #include "db/connection.h"
 
 #include <QCryptographicHash>
@@ -139,6 +140,54 @@ private Q_SLOTS:
         QVERIFY2(check.out.contains(QLatin1String("column Dil is at position 3, expected 2")), qPrintable(check.out));
         QVERIFY2(check.out.contains(QLatin1String("column DUcret has type TEXT, expected DOUBLE PRECISION")),
                  qPrintable(check.out));
+    }
+
+    // A file that is no database, or a damaged one, is reported (naming the file) as a finding
+    // and left exactly as it was; SQLite's own integrity check runs before the schema's.
+    void checkReportsABadFileAndLeavesItAlone_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("empty file") << "empty"
+                                    << "is empty, not a database";
+        QTest::newRow("text file") << "text"
+                                   << "is not an SQLite database";
+        QTest::newRow("damaged database") << "damaged"
+                                          << "is damaged";
+    }
+    void checkReportsABadFileAndLeavesItAlone()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, finding);
+        if (file == QLatin1String("damaged")) {
+            QCOMPARE(kevodb({QStringLiteral("init"), QStringLiteral("--path"), dbFile()}).code, 0);
+            QCOMPARE(kevodb({QStringLiteral("demo"), QStringLiteral("--scale"), QStringLiteral("300")}).code,
+                     0);
+            exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            QFile f(dbFile());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            for (qint64 page = 2; page < 6; ++page) { // b-tree pages whose cells now overlap
+                f.seek(page * 4096);
+                f.write(QByteArray::fromHex("0d000000 09ffff").repeated(20));
+            }
+        } else {
+            db::AliasConfig config;
+            config.name = QString::fromLatin1(data::DaredavAlias);
+            config.path = dbFile();
+            qputenv("KEVO_ALIASES", aliases().toUtf8());
+            db::AliasRegistry::write(config);
+            QFile f(dbFile());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (file == QLatin1String("text"))
+                f.write("Müşteri listesi\n");
+        }
+        const QByteArray before = fileHash(dbFile());
+        const Result check = kevodb({QStringLiteral("check")});
+        QCOMPARE(check.code, 1);
+        QVERIFY2(check.err.contains(finding) && check.err.contains(dbFile()), qPrintable(check.err));
+        QVERIFY2(!check.err.contains(QLatin1String("QSql")), qPrintable(check.err)); // no Qt warnings
+        QCOMPARE(fileHash(dbFile()), before);
+        QVERIFY(!QFile::exists(dbFile() + QStringLiteral("-wal")));
     }
 
     void usageAndConnectionErrors_data()

@@ -202,6 +202,18 @@ int init(const Options &o, QTextStream &out, QTextStream &err)
     return Success;
 }
 
+// A file that is no database, or a damaged one, is a finding about the database; a file or
+// server that cannot be reached at all is not.
+int openFailure(const db::DatabaseError &e, QTextStream &err)
+{
+    err << e.message() << '\n';
+    const bool finding = e.kind() == db::ErrorKind::NotADatabase || e.kind() == db::ErrorKind::Corrupt;
+    if (finding)
+        err << "Nothing was changed. Restore the file from a backup, or create a fresh database with "
+               "\"kevodb init --path NEW_FILE\" and point the alias at it.\n";
+    return finding ? Refused : UsageOrConnection;
+}
+
 int demo(const Options &o, QTextStream &out, QTextStream &err)
 {
     qint64 scale = 200;
@@ -219,8 +231,7 @@ int demo(const Options &o, QTextStream &out, QTextStream &err)
     try {
         openAlias(connection, alias);
     } catch (const db::DatabaseError &e) {
-        err << e.message() << '\n';
-        return UsageOrConnection;
+        return openFailure(e, err);
     }
     QStringList differences;
     try {
@@ -253,22 +264,36 @@ int check(const Options &o, QTextStream &out, QTextStream &err)
 {
     const QString alias = aliasOf(o);
     db::Connection connection;
-    QStringList differences;
     try {
         openAlias(connection, alias);
+    } catch (const db::DatabaseError &e) {
+        return openFailure(e, err);
+    }
+    const QString where = connection.alias().describe();
+    // The store's own check first: a damaged file can still show the tables it should.
+    const QStringList problems = db::integrityProblems(connection);
+    if (!problems.isEmpty()) {
+        for (const QString &p : problems)
+            out << p << '\n';
+        err << "The " << where << " of alias \"" << alias << "\" is damaged: its integrity check found "
+            << problems.size() << " problem(s). Nothing was changed. Restore it from a backup, or create a "
+            << "fresh database with \"kevodb init --path NEW_FILE\".\n";
+        return Refused;
+    }
+    QStringList differences;
+    try {
         differences = db::schemaDifferences(data::officeCatalogue(), connection);
     } catch (const db::DatabaseError &e) {
-        err << e.message() << '\n';
-        return UsageOrConnection;
+        return openFailure(e, err);
     }
     if (differences.isEmpty()) {
-        out << "The database of alias \"" << alias << "\" (" << connection.alias().describe()
-            << ") matches the schema.\n";
+        out << "The database of alias \"" << alias << "\" (" << where
+            << ") is intact and matches the schema.\n";
         return Success;
     }
     for (const QString &d : std::as_const(differences))
         out << d << '\n';
-    err << differences.size() << " difference(s) found in " << connection.alias().describe()
+    err << differences.size() << " difference(s) found in " << where
         << ". Repair the database by hand or create a fresh one with \"kevodb init --path NEW_FILE\".\n";
     return Refused;
 }
