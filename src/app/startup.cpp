@@ -2,6 +2,7 @@
 
 #include "about/aboutbox.h"
 #include "about/programicon.h"
+#include "data/failuretext.h"
 #include "data/verimod.h"
 #include "dbctrls/errorreporter.h"
 #include "dbctrls/hinttracker.h"
@@ -28,7 +29,7 @@ void create(const std::function<void()> &creation)
     try {
         creation();
     } catch (const std::exception &e) {
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), QString::fromUtf8(e.what()));
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), dbctrls::errorText(e));
     }
 }
 
@@ -46,6 +47,8 @@ void setUpApplication()
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // The built-in interface is Turkish: so are Qt's own buttons and dialogs.
     i18n::installQtTranslations(QStringLiteral("tr"));
+    // Failures of the database reach the user worded by their kind, in the interface's language.
+    dbctrls::setErrorWording(data::failureText);
 }
 
 bool createWindows()

@@ -1,6 +1,7 @@
 // The rules the data module runs: start-up, new-row defaults and focus moves, the refusal
 // of rows for unsent orders, re-reads after posts, the notarisation caption and the totals.
 #include "data/daredavdb.h"
+#include "data/failuretext.h"
 #include "data/globals.h"
 #include "data/verimod.h"
 #include "db/errors.h"
@@ -8,16 +9,17 @@
 #include "platform/keyboardlayout.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+
+#include <optional>
 
 namespace kevo::data {
 
-namespace {
-
-} // namespace
-
 void TVeriMod::DataModuleCreate()
 {
-    // 1-3: connect and open the tables; a failure leaves the rest of the list closed.
+    // 1-3: connect and open the tables; a failure leaves the rest of the list closed. Its
+    // text goes to the diagnostic channel, and the user is told once the window shows.
+    std::optional<db::DatabaseError> failure;
     try {
         DaredavDB.close();
         DaredavDB.aliasName = QString::fromLatin1(DaredavAlias);
@@ -26,9 +28,13 @@ void TVeriMod::DataModuleCreate()
             ds->open();
     } catch (const db::DatabaseError &e) {
         platform::diagnostic(e.message());
+        failure = e;
     } catch (const std::exception &e) {
         platform::diagnostic(QString::fromUtf8(e.what()));
+        failure = db::DatabaseError(QString::fromUtf8(e.what()));
     }
+    if (failure && failure->location.isEmpty() && failure->kind() != db::ErrorKind::AliasFile)
+        failure = DaredavDB.failure(failure->kind(), failure->message()); // name the database
 
     // 4-6: the interface language follows the keyboard layout.
     try {
@@ -47,6 +53,17 @@ void TVeriMod::DataModuleCreate()
     // 7: the about box is the start-up screen.
     if (m_showStartupScreen)
         m_showStartupScreen();
+
+    // A database that did not open, or opened only for reading, is said once, over the main
+    // window and in the interface's language.
+    if (failure || DaredavDB.isReadOnly()) {
+        const db::DatabaseError where =
+            failure ? *failure : DaredavDB.failure(db::ErrorKind::ReadOnly, QString());
+        QTimer::singleShot(0, this, [this, where, opened = !failure] {
+            if (m_main)
+                m_main->showAttention(opened ? readOnlyText(where) : startupFailureText(where));
+        });
+    }
 }
 
 void TVeriMod::UygulamaOlaylariHint(const QString &hint)

@@ -5,6 +5,7 @@
 #include "db/field.h"
 #include "db/format.h"
 #include "dbctrls/datemask.h"
+#include "dbctrls/errorreporter.h"
 #include "dbctrls/glyphs.h"
 
 namespace kevo::dbctrls {
@@ -215,7 +216,7 @@ bool DatasetModel::beginEdit(const QModelIndex &index)
     } catch (const db::Abort &) {
         return false;
     } catch (const db::DatabaseError &e) {
-        Q_EMIT refused(e.message());
+        Q_EMIT refused(errorText(e));
         return false;
     }
 }
@@ -246,9 +247,9 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
         return false;
     } catch (const db::DatabaseError &e) {
         if (m_collecting)
-            m_collectError = e.message();
+            m_collectError = errorText(e);
         else
-            Q_EMIT refused(e.message());
+            Q_EMIT refused(errorText(e));
         return false;
     }
 }

@@ -116,7 +116,7 @@ void DBLookupComboBox::positionList()
     } catch (const db::Abort &) {
     } catch (const db::DatabaseError &e) {
         // We are inside a notification of the bound dataset: report once it has finished.
-        reportErrorLater(this, e.message());
+        reportErrorLater(this, errorText(e));
     }
     m_positioning = false;
 }

@@ -56,7 +56,7 @@ void DBMemo::userEdited()
         // Text that came without a key (pasted, undone, dropped): keep it once the record is
         // being edited. The text control is still at work: nothing here touches the document.
         m_userChange = true;
-        const bool editing = enterEditState();
+        const bool editing = runGuardedLater(this, [this] { m_link.edit(); }) && m_link.editing();
         m_userChange = false;
         if (!editing) {
             // The record cannot be changed: show its value again once the control is done.

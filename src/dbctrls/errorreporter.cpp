@@ -17,6 +17,28 @@ ErrorReporter &customReporter()
     return reporter;
 }
 
+ErrorWording &customWording()
+{
+    static ErrorWording wording;
+    return wording;
+}
+
+bool guarded(QWidget *origin, const std::function<void()> &action, bool later)
+{
+    try {
+        action();
+        return true;
+    } catch (const db::Abort &) {
+        return false;
+    } catch (const std::exception &e) {
+        if (later)
+            reportErrorLater(origin, errorText(e));
+        else
+            reportError(origin, errorText(e));
+    }
+    return false;
+}
+
 void showMessageBox(QWidget *origin, const QString &message)
 {
     QWidget *owner = QApplication::activeWindow();
@@ -49,19 +71,28 @@ void reportErrorLater(QWidget *origin, const QString &message)
     QTimer::singleShot(0, qApp, [guard, message] { reportError(guard, message); });
 }
 
+void setErrorWording(ErrorWording wording)
+{
+    customWording() = std::move(wording);
+}
+
+QString errorText(const std::exception &error)
+{
+    if (customWording())
+        return customWording()(error);
+    if (const auto *e = dynamic_cast<const db::DatabaseError *>(&error))
+        return e->message();
+    return QString::fromUtf8(error.what());
+}
+
 bool runGuarded(QWidget *origin, const std::function<void()> &action)
 {
-    try {
-        action();
-        return true;
-    } catch (const db::Abort &) {
-        return false;
-    } catch (const db::DatabaseError &e) {
-        reportError(origin, e.message());
-    } catch (const std::exception &e) {
-        reportError(origin, QString::fromLocal8Bit(e.what()));
-    }
-    return false;
+    return guarded(origin, action, false);
+}
+
+bool runGuardedLater(QWidget *origin, const std::function<void()> &action)
+{
+    return guarded(origin, action, true);
 }
 
 } // namespace kevo::dbctrls

@@ -106,7 +106,7 @@ bool FieldDataLink::leave()
         return true;
     } catch (const db::DatabaseError &e) {
         m_refusalPending = true;
-        const QString message = e.message();
+        const QString message = errorText(e);
         QPointer<QWidget> control(m_control);
         QTimer::singleShot(0, m_control, [this, control, message] {
             m_refusalPending = false;

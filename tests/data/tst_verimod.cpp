@@ -6,6 +6,10 @@
 #include "platform/diagnostic.h"
 #include "testsupport/tempdatabase.h"
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kevo;
@@ -101,6 +105,135 @@ private Q_SLOTS:
         const int action = m_main.calls.indexOf("action DilDegistirE");
         QVERIFY(action >= 0);
         QVERIFY(m_main.calls.indexOf("startup screen") > action);
+        QCoreApplication::processEvents();
+        QVERIFY(m_main.calls.filter("attention").isEmpty()); // nothing to say
+        QVERIFY(m_module->tbSip->canModify());
+    }
+
+    // A database that cannot be opened leaves the program running without records. Once the
+    // window shows, the user is told once, in the interface's language, naming the alias and
+    // the file and what to do; the diagnostic line stays. The file is left exactly as it was.
+    void aBadDatabaseIsSaidOnceAndLeftAlone_data()
+    {
+        QTest::addColumn<QString>("aliases");  // the alias file; %1 stands for the database file
+        QTest::addColumn<QByteArray>("bytes"); // the database file: "-" none, "damaged" a damaged copy
+        QTest::addColumn<QString>("named");    // the file the message names: database | aliases
+        QTest::addColumn<QString>("advice");
+        const QString alias = "[Daredav4]\ndriver=sqlite\npath=%1\n";
+        QTest::newRow("empty file") << alias << QByteArray() << "database"
+                                    << "kevodb init";
+        QTest::newRow("text file") << alias << QByteArray("Sipariş listesi\n") << "database"
+                                   << "kevodb check";
+        QTest::newRow("damaged database") << alias << QByteArray("damaged") << "database"
+                                          << "kevodb check";
+        QTest::newRow("missing file") << alias << QByteArray("-") << "database"
+                                      << "kevodb init";
+        QTest::newRow("broken alias file") << "[Daredav4\ndriver=sqlite\npath=%1\n"
+                                           << QByteArray("-") << "aliases"
+                                           << "takma ad";
+        QTest::newRow("unknown driver") << "[Daredav4]\ndriver=oracle\n"
+                                        << QByteArray("-") << "aliases"
+                                        << "takma ad";
+    }
+    void aBadDatabaseIsSaidOnceAndLeftAlone()
+    {
+        QFETCH(QString, aliases);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, named);
+        QFETCH(QString, advice);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("bad.sqlite");
+        const QString aliasFile = dir.filePath("aliases.ini");
+        if (bytes == "damaged") {
+            m_db->exec("VACUUM INTO '" + file + "'");
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            for (qint64 page = 2; page < f.size() / 4096; ++page) { // b-tree pages whose cells overlap
+                f.seek(page * 4096);
+                f.write(QByteArray::fromHex("0d000000 09ffff").repeated(20));
+            }
+        } else if (bytes != "-") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        {
+            QFile f(aliasFile);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(aliases.arg(file).toUtf8());
+        }
+        const auto hash = [&] {
+            QFile f(file);
+            return f.open(QIODevice::ReadOnly)
+                       ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                       : QByteArray("none");
+        };
+        const QByteArray before = hash();
+
+        const QByteArray previous = qgetenv("KEVO_ALIASES");
+        qputenv("KEVO_ALIASES", aliasFile.toUtf8());
+        start();
+        qputenv("KEVO_ALIASES", previous);
+        QVERIFY(!m_module->tbSip->isOpen());
+        QVERIFY(!diagnostics.isEmpty());                   // the diagnostic line stays
+        QVERIFY(!m_main.calls.filter("attention").size()); // not before the window shows
+        QCoreApplication::processEvents();
+        const QStringList said = m_main.calls.filter("attention");
+        QCOMPARE(said.size(), 1);
+        const QString &message = said.first();
+        QVERIFY2(message.contains("KEVO veritabanını açamadı") && message.contains("Daredav4") &&
+                     message.contains(QDir::toNativeSeparators(named == "database" ? file : aliasFile)) &&
+                     message.contains(advice),
+                 qPrintable(message));
+        QCOMPARE(hash(), before);
+        QVERIFY(!QFile::exists(file + "-wal"));
+        QCOMPARE(QFile::exists(file), bytes != "-");
+    }
+
+    // A database the program may only read opens for reading. The user is told once, and
+    // nothing offers to change a record.
+    void aReadOnlyDatabaseIsSaidOnce_data()
+    {
+        QTest::addColumn<bool>("folder"); // the folder rather than the file cannot be written
+        QTest::newRow("file") << false;
+        QTest::newRow("folder") << true;
+    }
+    void aReadOnlyDatabaseIsSaidOnce()
+    {
+        QFETCH(bool, folder);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("kevo.sqlite");
+        m_db->exec("VACUUM INTO '" + file + "'");
+        {
+            QFile f(dir.filePath("aliases.ini"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("[Daredav4]\ndriver=sqlite\npath=%1\n").arg(file).toUtf8());
+        }
+        // Even the super-user cannot write what is marked immutable.
+        const QString locked = folder ? dir.path() : file;
+        if (QProcess::execute("chattr", {"+i", locked}) != 0)
+            QSKIP("chattr cannot make the file immutable here");
+        struct Unlock {
+            QString path;
+            ~Unlock() { QProcess::execute("chattr", {"-i", path}); }
+        } unlock{locked};
+
+        const QByteArray previous = qgetenv("KEVO_ALIASES");
+        qputenv("KEVO_ALIASES", dir.filePath("aliases.ini").toUtf8());
+        start();
+        qputenv("KEVO_ALIASES", previous);
+        for (db::Dataset *ds : m_module->openingOrder())
+            QVERIFY2(ds->isOpen(), qPrintable(ds->objectName()));
+        QCOMPARE(m_module->tbMus->recordCount(), 3);
+        QVERIFY(!m_module->tbSip->canModify());
+        QVERIFY(!m_module->tbMus->canModify());
+        QCoreApplication::processEvents();
+        const QStringList said = m_main.calls.filter("attention");
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains("salt okunur") &&
+                     said.first().contains(QDir::toNativeSeparators(file)),
+                 qPrintable(said.first()));
+        m_module.reset();
     }
 
     void layoutPicksTheLanguage_data()
