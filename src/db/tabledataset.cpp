@@ -92,6 +92,7 @@ void TableDataset::setTableName(const QString &name, const QStringList &fieldNam
     }
     setStoredFields(defs);
     m_orderColumns.clear();
+    m_originalClause.clear();
 }
 
 void TableDataset::setIndexName(const QString &indexName)
@@ -317,40 +318,72 @@ QVariant TableDataset::insertIntoStore(const QList<QVariant> &values)
     return m_keyColumn >= 0 ? QVariant(key.toInt()) : QVariant();
 }
 
-void TableDataset::matchOriginal(QStringList &conditions, QVariantList &binds, int column,
-                                 const QVariant &original) const
+const QString &TableDataset::originalClause() const
 {
-    const Field *f = fields()[size_t(column)].get();
-    const QString name = quoteName(f->fieldName());
-    const bool sqlite = m_connection->driver() == Driver::Sqlite;
-    const FieldType type = f->dataType();
-    if (type == FieldType::DateTime) {
-        // Compared to the second, as read: a stored text SQLite cannot read as a date was
-        // read as empty.
-        if (sqlite) {
-            conditions << (isNullValue(original) ? QStringLiteral("datetime(%1) IS NULL").arg(name)
-                                                 : QStringLiteral("datetime(%1) = datetime(?)").arg(name));
-        } else {
-            conditions << (isNullValue(original)
-                               ? QStringLiteral("%1 IS NULL").arg(name)
-                               : QStringLiteral(
-                                     "date_trunc('second', %1) = date_trunc('second', CAST(? AS TIMESTAMP))")
-                                     .arg(name));
+    // NULL-safe comparisons keep the text the same whatever the values: built once, and one
+    // kept statement serves every row.
+    const Driver driver = m_connection->driver();
+    if (!m_originalClause.isEmpty() && m_originalClauseDriver == driver)
+        return m_originalClause;
+    const bool sqlite = driver == Driver::Sqlite;
+    QStringList conditions{quoteName(fields()[size_t(m_keyColumn)]->fieldName()) + QStringLiteral(" = ?")};
+    for (int c = 0; c < rows().columnCount(); ++c) {
+        if (c == m_keyColumn)
+            continue;
+        const Field *f = fields()[size_t(c)].get();
+        const QString name = quoteName(f->fieldName());
+        switch (f->dataType()) {
+        case FieldType::DateTime:
+            // To the second, as read (a text SQLite cannot read as a date was read as empty).
+            conditions << (sqlite ? QStringLiteral("datetime(%1) IS datetime(?)")
+                                  : QStringLiteral("date_trunc('second', %1) IS NOT DISTINCT FROM "
+                                                   "date_trunc('second', CAST(? AS TIMESTAMP))"))
+                              .arg(name);
+            break;
+        case FieldType::Money:
+        case FieldType::Number:
+            // Exactly, or within a margin (see bindOriginal).
+            conditions << (sqlite
+                               ? QStringLiteral("(%1 IS ? OR abs(%1 - ?) <= ?)")
+                               : QStringLiteral("(%1 IS NOT DISTINCT FROM CAST(? AS DOUBLE PRECISION) OR "
+                                                "abs(%1 - CAST(? AS DOUBLE PRECISION)) <= CAST(? AS DOUBLE "
+                                                "PRECISION))"))
+                              .arg(name);
+            break;
+        default: {
+            const FieldType type = f->dataType();
+            const QString cast = type == FieldType::Boolean ? QStringLiteral("BOOLEAN")
+                                 : type == FieldType::Integer || type == FieldType::AutoInc
+                                     ? QStringLiteral("INTEGER")
+                                     : QStringLiteral("TEXT");
+            conditions << (sqlite ? QStringLiteral("%1 IS ?").arg(name)
+                                  : QStringLiteral("%1 IS NOT DISTINCT FROM CAST(? AS %2)").arg(name, cast));
+            break;
         }
-    } else if (isNullValue(original)) {
-        conditions << QStringLiteral("%1 IS NULL").arg(name);
-    } else if ((type == FieldType::Money || type == FieldType::Number) && qIsFinite(original.toDouble())) {
-        // Floating-point values travel exactly; a margin far below what anyone types guards
-        // against a back end that prints them with one digit less.
-        const double v = original.toDouble();
-        conditions << QStringLiteral("abs(%1 - ?) <= ?").arg(name);
-        binds << v << 1e-9 + std::abs(v) * 1e-12;
-        return;
-    } else {
-        conditions << QStringLiteral("%1 = ?").arg(name);
+        }
     }
-    if (!isNullValue(original))
-        binds << m_connection->toStore(type, original);
+    m_originalClause = conditions.join(QStringLiteral(" AND "));
+    m_originalClauseDriver = driver;
+    return m_originalClause;
+}
+
+void TableDataset::bindOriginal(QSqlQuery &query, const QList<QVariant> &original) const
+{
+    query.addBindValue(original.value(m_keyColumn));
+    for (int c = 0; c < rows().columnCount(); ++c) {
+        if (c == m_keyColumn)
+            continue;
+        const FieldType type = fields()[size_t(c)]->dataType();
+        const QVariant stored = m_connection->toStore(type, original.value(c));
+        query.addBindValue(stored);
+        if (type == FieldType::Money || type == FieldType::Number) {
+            // Floating-point values travel exactly; a margin far below what anyone types
+            // guards against a back end that prints them with a digit less.
+            const double v = stored.toDouble();
+            query.addBindValue(stored);
+            query.addBindValue(!stored.isNull() && qIsFinite(v) ? 1e-9 + std::abs(v) * 1e-12 : 0.0);
+        }
+    }
 }
 
 DatabaseError TableDataset::conflict(const QList<QVariant> &original) const
@@ -372,27 +405,22 @@ void TableDataset::updateStore(const QList<QVariant> &original, const QList<QVar
     if (m_keyColumn < 0)
         throw DatabaseError(tr("%1: anahtarı olmayan bir tablo güncellenemez.").arg(describe()));
     QStringList sets;
-    QVariantList binds;
+    QList<int> changed;
     for (int c = 0; c < values.size(); ++c) {
         if (c == m_keyColumn || sameValue(original.value(c), values[c]))
             continue;
         sets << quoteName(fields()[size_t(c)]->fieldName()) + QStringLiteral(" = ?");
-        binds << m_connection->toStore(fields()[size_t(c)]->dataType(), values[c]);
+        changed << c;
     }
     if (sets.isEmpty())
         return;
     // The row is written only as it was read: every field read still holds what it held.
-    QStringList where{quoteName(fields()[size_t(m_keyColumn)]->fieldName()) + QStringLiteral(" = ?")};
-    binds << original.value(m_keyColumn);
-    for (int c = 0; c < original.size(); ++c) {
-        if (c != m_keyColumn)
-            matchOriginal(where, binds, c, original[c]);
-    }
-    QSqlQuery &q = m_connection->prepareCached(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                            .arg(quoteName(m_table->name), sets.join(QStringLiteral(", ")),
-                                                 where.join(QStringLiteral(" AND "))));
-    for (const QVariant &v : std::as_const(binds))
-        q.addBindValue(v);
+    QSqlQuery &q = m_connection->prepareCached(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(quoteName(m_table->name), sets.join(QStringLiteral(", ")), originalClause()));
+    for (int c : std::as_const(changed))
+        q.addBindValue(m_connection->toStore(fields()[size_t(c)]->dataType(), values[c]));
+    bindOriginal(q, original);
     m_connection->execute(q);
     if (q.numRowsAffected() == 0)
         throw conflict(original);
@@ -402,17 +430,9 @@ void TableDataset::deleteFromStore(const QList<QVariant> &original)
 {
     if (m_keyColumn < 0)
         throw DatabaseError(tr("%1: anahtarı olmayan bir tablodan kayıt silinemez.").arg(describe()));
-    QStringList where{quoteName(fields()[size_t(m_keyColumn)]->fieldName()) + QStringLiteral(" = ?")};
-    QVariantList binds{original.value(m_keyColumn)};
-    for (int c = 0; c < original.size(); ++c) {
-        if (c != m_keyColumn)
-            matchOriginal(where, binds, c, original[c]);
-    }
-    QSqlQuery &q =
-        m_connection->prepareCached(QStringLiteral("DELETE FROM %1 WHERE %2")
-                                  .arg(quoteName(m_table->name), where.join(QStringLiteral(" AND "))));
-    for (const QVariant &v : std::as_const(binds))
-        q.addBindValue(v);
+    QSqlQuery &q = m_connection->prepareCached(
+        QStringLiteral("DELETE FROM %1 WHERE %2").arg(quoteName(m_table->name), originalClause()));
+    bindOriginal(q, original);
     m_connection->execute(q);
     if (q.numRowsAffected() == 0)
         throw conflict(original);

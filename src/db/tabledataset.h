@@ -1,8 +1,10 @@
 #pragma once
 
+#include "db/alias.h"
 #include "db/dataset.h"
 #include "db/errors.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 
 namespace kevo::db {
@@ -82,9 +84,10 @@ private:
     QVariant insertIntoStore(const QList<QVariant> &values);
     void updateStore(const QList<QVariant> &original, const QList<QVariant> &values);
     void deleteFromStore(const QList<QVariant> &original);
-    // Adds to `conditions` (and `binds`) that `column` still holds `original`.
-    void matchOriginal(QStringList &conditions, QVariantList &binds, int column,
-                       const QVariant &original) const;
+    // "key = ? AND every field read = ?", NULL-safe: the condition that a row is as it was read,
+    // and its values for one row.
+    const QString &originalClause() const;
+    void bindOriginal(QSqlQuery &query, const QList<QVariant> &original) const;
     DatabaseError conflict(const QList<QVariant> &original) const;
     void writeAtOnce(const std::function<void()> &write);
     void mergeHeldChanges(RowStore &rows);
@@ -100,6 +103,8 @@ private:
     QList<QVariant> m_lastMasterValues;
     bool m_cached = false;
     QHash<quint64, Change> m_log;
+    mutable QString m_originalClause;
+    mutable Driver m_originalClauseDriver = Driver::Sqlite;
     QList<quint64> m_logOrder;
 };
 

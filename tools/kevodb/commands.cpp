@@ -25,7 +25,8 @@ const char *const Usage =
     "  kevodb demo  [--alias NAME] [--scale N] [--seed S]\n"
     "      Fills the alias's empty database with a deterministic sample of N orders (default 200).\n"
     "  kevodb check [--alias NAME]\n"
-    "      Compares the alias's database with the schema the program expects.\n"
+    "      Runs the database's own integrity check, then compares it with the schema the program\n"
+    "      expects. A damaged file, or one that is no database, is a finding (exit code 1).\n"
     "  kevodb backup FILE [--alias NAME] [--force]\n"
     "      Writes a consistent copy of the alias's database to FILE (an SQLite file, whatever the\n"
     "      back end), even while the program is sending; checks it and prints its rows per table.\n"
@@ -35,7 +36,7 @@ const char *const Usage =
     "      one transaction. Replaces a database that holds rows only with --force.\n"
     "  kevodb --version\n"
     "      Prints the version of this program file.\n"
-    "The alias defaults to Daredav4. Exit codes: 0 success, 1 refused or differences found,\n"
+    "The alias defaults to Daredav4. Exit codes: 0 success, 1 refused, damaged or differences found,\n"
     "2 usage or connection error.\n";
 
 struct Options {
