@@ -7,6 +7,7 @@
 #include "dbctrls/errorreporter.h"
 #include "dbctrls/hinttracker.h"
 #include "help/helpcommand.h"
+#include "i18n/languagemodule.h"
 #include "i18n/qttranslations.h"
 #include "main/bulvelocate.h"
 #include "main/dlga.h"
@@ -35,6 +36,14 @@ void create(const std::function<void()> &creation)
 
 } // namespace
 
+void connectLanguageCommands(main::TfrmMain &window)
+{
+    window.externalCommands.insert(QStringLiteral("DilDegistir"),
+                                   [] { i18n::switchInterfaceLanguage(i18n::LangEnglish); });
+    window.externalCommands.insert(QStringLiteral("DilDegistirE"),
+                                   [] { i18n::switchInterfaceLanguage(i18n::LangTurkish); });
+}
+
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("kevo"));
@@ -59,6 +68,7 @@ bool createWindows()
                                                [] { help::YardimExecute(main::frmMain); });
         main::frmMain->externalCommands.insert(QStringLiteral("CloseHelpWindows"),
                                                [] { help::CloseHelpWindows(); });
+        connectLanguageCommands(*main::frmMain);
     });
     create([] {
         data::TVeriMod::Options options;

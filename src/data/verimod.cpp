@@ -85,6 +85,7 @@ void TVeriMod::lookup(TableDataset *ds, const char *name, const char *keyField, 
     FieldDef def;
     def.name = u(name);
     def.label = u(text);
+    def.translationContext = "kevo::data::Schema"; // as the tables' own labels
     def.size = size;
     def.displayWidth = width;
     ds->addLookupField(def, {u(keyField), lookupDataset, u(lookupKey), u(resultField)});
@@ -101,8 +102,8 @@ void TVeriMod::buildDatasets()
                      names({"SiraNo", "SipNo", "SipTer", "SipADil", "SipAHDil", "SipDosNo"}));
     tbSipAra->setIndexFieldNames({QStringLiteral("SipNo")});
     tbSipAra->setMasterSource(dsSip, sipKey, {QStringLiteral("SipNo")});
-    label(tbSipAra, "SipTer", "Tercüman");
-    label(tbSipAra, "SipAHDil", "Hedef Dil");
+    label(tbSipAra, "SipTer", QT_TRANSLATE_NOOP("kevo::data::Schema", "Tercüman"));
+    label(tbSipAra, "SipAHDil", QT_TRANSLATE_NOOP("kevo::data::Schema", "Hedef Dil"));
 
     tbSipAraB = table("tbSipAraB", "SipAra", dsSipAraB, "dsSipAraB");
     tbSipAraB->setIndexName(QStringLiteral("SipNo"));
@@ -168,15 +169,15 @@ void TVeriMod::buildDatasets()
     tblDilTer2 = table("tblDilTer2", "DilTerAra", dsDilTer2, "dsDilTer2");
     tblDilTer2->setIndexName(QStringLiteral("DDil"));
     tblDilTer2->setMasterSource(dsTerDil, {u("DilSıraNo")}, {QStringLiteral("DDil")});
-    label(tblDilTer2, "DTerCNo", "Tercüman Kodu");
+    label(tblDilTer2, "DTerCNo", QT_TRANSLATE_NOOP("kevo::data::Schema", "Tercüman Kodu"));
 
     tbSipAraD = table("tbSipAraD", "SipAra", dsSipAraD, "dsSipAraD");
     tbSipAraD->setIndexName(QStringLiteral("SiparaSiralama"));
     tbSipAraD->setMasterSource(dsTer, terKey, {QStringLiteral("SipTer")});
     tbSipAraD->setReadOnly(true);
-    label(tbSipAraD, "SipAAlinma", "Tercümandan Alındığı Tarih");
-    label(tbSipAraD, "SipCikSa", "Çıkan Sayfa Sayısı");
-    label(tbSipAraD, "SipTerTop", "Toplam Ücret");
+    label(tbSipAraD, "SipAAlinma", QT_TRANSLATE_NOOP("kevo::data::Schema", "Tercümandan Alındığı Tarih"));
+    label(tbSipAraD, "SipCikSa", QT_TRANSLATE_NOOP("kevo::data::Schema", "Çıkan Sayfa Sayısı"));
+    label(tbSipAraD, "SipTerTop", QT_TRANSLATE_NOOP("kevo::data::Schema", "Toplam Ücret"));
     for (const auto &f : tbSipAraD->fields())
         f->setDateMask(false);
 
@@ -227,28 +228,40 @@ void TVeriMod::buildDatasets()
 void TVeriMod::buildLookups()
 {
     for (TableDataset *ds : {tbSip, tbSip2, tbSipW})
-        lookup(ds, "SkMusteriM", "SMusteri", tbMus, "SirketNo", "SirketAdi", "Müşteri Adı", 100, 30);
+        lookup(ds, "SkMusteriM", "SMusteri", tbMus, "SirketNo", "SirketAdi",
+               QT_TRANSLATE_NOOP("kevo::data::Schema", "Müşteri Adı"), 100, 30);
 
-    lookup(tbSipAra, "SipTerName", "SipTer", tbTer, "TercumanKodu", "TAdiSoyadi", "Tercüman", 20);
-    lookup(tbSipAra, "SipDosName1", "SipDosNo", tbSipDos, "DosyaSiraNo", "DosyaName", "Dosya", 20);
+    lookup(tbSipAra, "SipTerName", "SipTer", tbTer, "TercumanKodu", "TAdiSoyadi",
+           QT_TRANSLATE_NOOP("kevo::data::Schema", "Tercüman"), 20);
+    lookup(tbSipAra, "SipDosName1", "SipDosNo", tbSipDos, "DosyaSiraNo", "DosyaName",
+           QT_TRANSLATE_NOOP("kevo::data::Schema", "Dosya"), 20);
     for (TableDataset *ds : {tbSipAraB, tbSipAraBW, tbSipAraC, tbSipAraD})
-        lookup(ds, "SipTerBName", "SipTer", tbTer, "TercumanKodu", "TAdiSoyadi", "Tercüman", 20);
+        lookup(ds, "SipTerBName", "SipTer", tbTer, "TercumanKodu", "TAdiSoyadi",
+               QT_TRANSLATE_NOOP("kevo::data::Schema", "Tercüman"), 20);
     for (TableDataset *ds : {tbSipAraB, tbSipAraBW})
-        lookup(ds, "SipDosNoName", "SipDosNo", tbSipDos, "DosyaSiraNo", "DoDosYol", "Dosya Adı", 255);
+        lookup(ds, "SipDosNoName", "SipDosNo", tbSipDos, "DosyaSiraNo", "DoDosYol",
+               QT_TRANSLATE_NOOP("kevo::data::Schema", "Dosya Adı"), 255);
     lookup(tbSipAraC, "SipDosNoName", "SipDosNo", tbSipDos, "DosyaSiraNo", "DoDosYol", "", 255);
-    lookup(tbSipAraD, "SipDosNoName", "SipDosNo", tbSipDos3, "DosyaSiraNo", "DosyaName", "Dosya Adı", 255, 20);
+    lookup(tbSipAraD, "SipDosNoName", "SipDosNo", tbSipDos3, "DosyaSiraNo", "DosyaName",
+           QT_TRANSLATE_NOOP("kevo::data::Schema", "Dosya Adı"), 255, 20);
     for (TableDataset *ds : {tbSipAra, tbSipAraB, tbSipAraBW, tbSipAraC, tbSipAraD}) {
-        lookup(ds, "SipADilName", "SipADil", tbDil, "DilSıraNo", "Dil", "Kaynak Dil", 20);
-        lookup(ds, "SipAHDilName", "SipAHDil", tbDil, "DilSıraNo", "Dil", "Hedef Dil", 20);
+        lookup(ds, "SipADilName", "SipADil", tbDil, "DilSıraNo", "Dil",
+               QT_TRANSLATE_NOOP("kevo::data::Schema", "Kaynak Dil"), 20);
+        lookup(ds, "SipAHDilName", "SipAHDil", tbDil, "DilSıraNo", "Dil",
+               QT_TRANSLATE_NOOP("kevo::data::Schema", "Hedef Dil"), 20);
     }
     for (TableDataset *ds : {tbDilTerA, tblDilTerAB, tblDilTerAC, tblDilTer2, tbDilTerAW})
-        lookup(ds, "DTerCName", "DTerCNo", tbTer2, "TercumanKodu", "TAdiSoyadi", "Tercüman", 20);
+        lookup(ds, "DTerCName", "DTerCNo", tbTer2, "TercumanKodu", "TAdiSoyadi",
+               QT_TRANSLATE_NOOP("kevo::data::Schema", "Tercüman"), 20);
     for (TableDataset *ds : {tbDilTerA, tblDilTer2, tbDilTerAW}) {
-        lookup(ds, "DDilNameTer", "DDil", tbDil, "DilSıraNo", "Dil", "Kaynak Dil", 20);
-        lookup(ds, "DHDilNameTer", "DHDil", tbDil, "DilSıraNo", "Dil", "Hedef Dil", 20);
+        lookup(ds, "DDilNameTer", "DDil", tbDil, "DilSıraNo", "Dil",
+               QT_TRANSLATE_NOOP("kevo::data::Schema", "Kaynak Dil"), 20);
+        lookup(ds, "DHDilNameTer", "DHDil", tbDil, "DilSıraNo", "Dil",
+               QT_TRANSLATE_NOOP("kevo::data::Schema", "Hedef Dil"), 20);
     }
     for (TableDataset *ds : {tblDilTerAB, tblDilTerAC}) {
-        lookup(ds, "DDilName", "DDil", tbDil, "DilSıraNo", "Dil", "Dil", 20);
+        lookup(ds, "DDilName", "DDil", tbDil, "DilSıraNo", "Dil",
+               QT_TRANSLATE_NOOP("kevo::data::Schema", "Dil"), 20);
         lookup(ds, "DHDilName", "DHDil", tbDil, "DilSıraNo", "Dil", "", 20);
     }
 }

@@ -13,6 +13,7 @@ namespace kevo::db {
 
 namespace {
 
+// The texts of field values' refusals, in the interface language when they are shown.
 QString tr(const char *text)
 {
     return QCoreApplication::translate("kevo::db::Field", text);
@@ -30,6 +31,14 @@ QString formatNumber(double v, const QLocale &locale)
     return plainNumbers(locale).toString(v, 'g', 15);
 }
 
+// A text of the field's declaration as the interface shows it.
+QString shownText(const FieldDef &field, const QString &text)
+{
+    if (!field.translationContext || text.isEmpty())
+        return text;
+    return QCoreApplication::translate(field.translationContext, text.toUtf8().constData());
+}
+
 [[noreturn]] void invalid(const char *what, const FieldDef &field, const QString &text)
 {
     throw DatabaseError(tr(what).arg(text, fieldCaption(field)));
@@ -37,7 +46,7 @@ QString formatNumber(double v, const QLocale &locale)
 
 QStringList boolTexts(const FieldDef &field)
 {
-    QStringList pair = field.displayPair.split(QLatin1Char(';'));
+    QStringList pair = shownText(field, field.displayPair).split(QLatin1Char(';'));
     if (pair.size() != 2)
         pair = {QStringLiteral("True"), QStringLiteral("False")};
     return pair;
@@ -52,9 +61,12 @@ constexpr qint64 LeastInteger = std::numeric_limits<qint32>::min();
 QVariant checkedAmount(const FieldDef &field, double v, const QString &text)
 {
     if (!qIsFinite(v))
-        invalid("\"%1\", \"%2\" alanı için geçerli bir sayı değil.", field, text);
+        invalid(QT_TRANSLATE_NOOP("kevo::db::Field", "\"%1\", \"%2\" alanı için geçerli bir sayı değil."),
+                field, text);
     if (std::abs(v) > MostAmount)
-        throw DatabaseError(tr("\"%1\", \"%2\" alanı için çok büyük: değer en çok %3, en az -%3 olabilir.")
+        throw DatabaseError(QCoreApplication::translate(
+                                "kevo::db::Field",
+                                "\"%1\", \"%2\" alanı için çok büyük: değer en çok %3, en az -%3 olabilir.")
                                 .arg(text, fieldCaption(field), QLocale().toString(MostAmount, 'f', 0)));
     if (field.type == FieldType::Money)
         v = std::round(v * 10000.0) / 10000.0;
@@ -65,7 +77,8 @@ QVariant checkedInteger(const FieldDef &field, qint64 v, const QString &text)
 {
     if (v > MostInteger || v < LeastInteger)
         throw DatabaseError(
-            tr("\"%1\", \"%2\" alanı için çok büyük: değer %3 ile %4 arasında olmalı.")
+            QCoreApplication::translate(
+                "kevo::db::Field", "\"%1\", \"%2\" alanı için çok büyük: değer %3 ile %4 arasında olmalı.")
                 .arg(text, fieldCaption(field), QString::number(LeastInteger), QString::number(MostInteger)));
     return int(v);
 }
@@ -73,17 +86,19 @@ QVariant checkedInteger(const FieldDef &field, qint64 v, const QString &text)
 void checkSize(const FieldDef &field, const QString &text)
 {
     if (field.type == FieldType::Text && field.size > 0 && text.size() > field.size)
-        throw DatabaseError(tr("\"%1\" alanı en çok %2 karakter alabilir; girilen metin %3 karakter.")
-                                .arg(fieldCaption(field))
-                                .arg(field.size)
-                                .arg(text.size()));
+        throw DatabaseError(
+            QCoreApplication::translate(
+                "kevo::db::Field", "\"%1\" alanı en çok %2 karakter alabilir; girilen metin %3 karakter.")
+                .arg(fieldCaption(field))
+                .arg(field.size)
+                .arg(text.size()));
 }
 
 } // namespace
 
 QString fieldCaption(const FieldDef &field)
 {
-    return field.label.isEmpty() ? field.name : field.label;
+    return field.label.isEmpty() ? field.name : shownText(field, field.label);
 }
 
 QString dateFormat(const QLocale &locale)
@@ -156,7 +171,9 @@ QVariant parseEditText(const FieldDef &field, const QString &input, const QLocal
         if (!ok)
             v = locale.toLongLong(text, &ok);
         if (!ok)
-            invalid("\"%1\", \"%2\" alanı için geçerli bir tam sayı değil.", field, text);
+            invalid(
+                QT_TRANSLATE_NOOP("kevo::db::Field", "\"%1\", \"%2\" alanı için geçerli bir tam sayı değil."),
+                field, text);
         return checkedInteger(field, v, text);
     }
     case FieldType::Money:
@@ -172,7 +189,8 @@ QVariant parseEditText(const FieldDef &field, const QString &input, const QLocal
         bool ok = false;
         const double v = locale.toDouble(t, &ok);
         if (!ok)
-            invalid("\"%1\", \"%2\" alanı için geçerli bir sayı değil.", field, text);
+            invalid(QT_TRANSLATE_NOOP("kevo::db::Field", "\"%1\", \"%2\" alanı için geçerli bir sayı değil."),
+                    field, text);
         return checkedAmount(field, v, text);
     }
     case FieldType::Boolean: {
@@ -185,7 +203,9 @@ QVariant parseEditText(const FieldDef &field, const QString &input, const QLocal
         if (text.compare(pair[1], Qt::CaseInsensitive) == 0 || text == QLatin1String("0")
             || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
             return false;
-        invalid("\"%1\", \"%2\" alanı için geçerli bir mantıksal değer değil.", field, text);
+        invalid(QT_TRANSLATE_NOOP("kevo::db::Field",
+                                  "\"%1\", \"%2\" alanı için geçerli bir mantıksal değer değil."),
+                field, text);
     }
     case FieldType::DateTime: {
         static const QRegularExpression unfilled(QStringLiteral("^[\\s_./\\-]*$"));
@@ -193,7 +213,9 @@ QVariant parseEditText(const FieldDef &field, const QString &input, const QLocal
             return QVariant();
         const QDate date = QDate::fromString(text, dateFormat(locale));
         if (!date.isValid())
-            invalid("\"%1\", \"%2\" alanı için geçerli bir tarih değil.", field, text);
+            invalid(
+                QT_TRANSLATE_NOOP("kevo::db::Field", "\"%1\", \"%2\" alanı için geçerli bir tarih değil."),
+                field, text);
         return QDateTime(date, QTime(0, 0));
     }
     }
@@ -223,7 +245,9 @@ QVariant coerceValue(const FieldDef &field, const QVariant &value)
             v = value.toLongLong(&ok);
         }
         if (!ok)
-            invalid("\"%1\", \"%2\" alanı için geçerli bir tam sayı değil.", field, value.toString());
+            invalid(
+                QT_TRANSLATE_NOOP("kevo::db::Field", "\"%1\", \"%2\" alanı için geçerli bir tam sayı değil."),
+                field, value.toString());
         return checkedInteger(field, v, value.toString());
     }
     case FieldType::Money:
@@ -231,7 +255,8 @@ QVariant coerceValue(const FieldDef &field, const QVariant &value)
         bool ok = false;
         const double v = value.toDouble(&ok);
         if (!ok)
-            invalid("\"%1\", \"%2\" alanı için geçerli bir sayı değil.", field, value.toString());
+            invalid(QT_TRANSLATE_NOOP("kevo::db::Field", "\"%1\", \"%2\" alanı için geçerli bir sayı değil."),
+                    field, value.toString());
         return checkedAmount(field, v, value.toString());
     }
     case FieldType::Boolean: return value.toBool();
@@ -240,7 +265,9 @@ QVariant coerceValue(const FieldDef &field, const QVariant &value)
         if (value.metaType().id() == QMetaType::QDate)
             dt = QDateTime(value.toDate(), QTime(0, 0));
         if (!dt.isValid())
-            invalid("\"%1\", \"%2\" alanı için geçerli bir tarih değil.", field, value.toString());
+            invalid(
+                QT_TRANSLATE_NOOP("kevo::db::Field", "\"%1\", \"%2\" alanı için geçerli bir tarih değil."),
+                field, value.toString());
         return dt;
     }
     }

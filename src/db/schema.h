@@ -19,6 +19,9 @@ struct FieldDef {
     int displayWidth = 0; // default width in characters, 0 when none is set
     bool dateMask = false;
     QString displayPair;  // booleans: "true text;false text"
+    // The translation context of `label` and `displayPair`, which are then shown in the
+    // interface's language; null: shown as written.
+    const char *translationContext = nullptr;
 
     bool isNumeric() const
     {

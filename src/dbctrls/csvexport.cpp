@@ -11,11 +11,6 @@ namespace kevo::dbctrls {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("kevo::dbctrls::CsvExport", text);
-}
-
 bool startsFormula(const QString &text)
 {
     if (text.isEmpty())
@@ -72,7 +67,8 @@ void writeCsvFile(const QString &path, const QString &text)
     QSaveFile file(path);
     const auto failed = [&] {
         return db::DatabaseError(
-            tr("\"%1\" dosyası yazılamadı: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+            QCoreApplication::translate("kevo::dbctrls::CsvExport", "\"%1\" dosyası yazılamadı: %2")
+                .arg(QDir::toNativeSeparators(path), file.errorString()));
     };
     if (!file.open(QIODevice::WriteOnly))
         throw failed();

@@ -190,6 +190,11 @@ void TfrmMain::retranslateUi()
     Label117->setMinimumWidth(clockWidth);
     m_helpNote->setText(tr("Yardım için") + QLatin1Char('\n') + tr("(Ctrl-H)'a basın"));
     m_pages->retranslate();
+    // The texts the program sets while it runs, set again at once: the clock and the
+    // notarisation box's caption (the page's declaration holds only its first caption).
+    Timer1Timer();
+    if (m_module)
+        m_module->tbSipAfterScroll();
 }
 
 void TfrmMain::changeEvent(QEvent *event)
@@ -277,7 +282,14 @@ void TfrmMain::executeAction(const QString &name)
     QAction *a = action(name);
     if (!a)
         throw db::DatabaseError(tr("Komut bulunamadı: %1").arg(name));
-    a->trigger();
+    // The language commands run here unguarded: the data module's start-up reports their
+    // failure on the diagnostic channel instead of in a message box.
+    if (a == DilDegistir)
+        DilDegistirExecute();
+    else if (a == DilDegistirE)
+        DilDegistirEExecute();
+    else
+        a->trigger();
 }
 
 void TfrmMain::showAttention(const QString &text)

@@ -149,6 +149,9 @@ private:
     void runCommand(const QString &name);
     bool FormClose();
     bool takesShortcut(const QKeyEvent *event) const;
+    // The language commands' common part: the switch itself, then the window's state as after
+    // a reload of its layout.
+    void switchLanguage(const QString &command);
 
     data::TVeriMod *m_module = nullptr;
     db::DataSource *m_routed = nullptr;

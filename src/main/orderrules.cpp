@@ -5,14 +5,15 @@
 #include "about/aboutbox.h"
 #include "data/globals.h"
 #include "data/verimod.h"
-#include "dbctrls/dbcheckbox.h"
 #include "db/errors.h"
+#include "dbctrls/dbcheckbox.h"
 #include "dbctrls/dbedit.h"
 #include "dbctrls/errorreporter.h"
 #include "main/dlga.h"
 #include "main/mainwindow.h"
 #include "main/okbottomdlg.h"
 #include "main/pageset.h"
+#include "main/subpagecontrol.h"
 
 #include <QAction>
 #include <QApplication>
@@ -259,18 +260,35 @@ void TfrmMain::DilDegistirExecute()
 {
     QApplication::setApplicationDisplayName(QStringLiteral("KEVO (Kevolant)"));
     YardimDosyasi = QCoreApplication::applicationDirPath() + QStringLiteral("/KEVO_Eng.chm");
-    const auto switchLanguage = externalCommands.value(QStringLiteral("DilDegistir"));
-    if (switchLanguage)
-        switchLanguage();
+    switchLanguage(QStringLiteral("DilDegistir"));
 }
 
 void TfrmMain::DilDegistirEExecute()
 {
     QApplication::setApplicationDisplayName(QStringLiteral("KEVO (Kevolant)"));
     YardimDosyasi = QCoreApplication::applicationDirPath() + QStringLiteral("/KEVO_Tur.chm");
-    const auto switchLanguage = externalCommands.value(QStringLiteral("DilDegistirE"));
-    if (switchLanguage)
-        switchLanguage();
+    switchLanguage(QStringLiteral("DilDegistirE"));
+}
+
+void TfrmMain::switchLanguage(const QString &command)
+{
+    // The language side installs the module and has every window retranslate itself.
+    const auto switchModule = externalCommands.value(command);
+    if (switchModule)
+        switchModule();
+    // The window comes back as it opens: the orders page, every page control on its first
+    // page, the navigator and the record commands on the orders, without a page change (no
+    // refresh of the data). Datasets, positions, pending edits and held changes are untouched;
+    // the window keeps its size and place.
+    pcMain->blockSignals(true);
+    pcMain->setCurrentIndex(0);
+    pcMain->blockSignals(false);
+    for (SubPageControl *sub : {SipAlt, MusAlt, TercAlt, GPAlt})
+        sub->setCurrentIndex(0);
+    if (m_module) {
+        DBNavMain->setDataSource(m_module->dsSip);
+        VeriKaynagiDegistir(m_module->dsSip);
+    }
 }
 
 } // namespace kevo::main

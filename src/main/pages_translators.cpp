@@ -26,31 +26,33 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
     translators.rows = [&m] {
         auto *ds = m.dsTer;
         return QList<FormRow>{
-            FormRow::edit(t("Tercuman Kodu"), n("EditTercumanKodu"), ds, n("TercumanKodu"), RowFlag::Disabled),
-            FormRow::edit(t("Adı Soyadı"), n("EditTAdiSoyadi"), ds, n("TAdiSoyadi")),
-            FormRow::edit(t("Adresi"), n("EditTAdresi"), ds, n("TAdresi")),
-            FormRow::edit(t("Telefon No"), n("EditTTelefonNo"), ds, n("TTelefonNo")),
-            FormRow::edit(t("Faks No"), n("EditTFaksNo"), ds, n("TFaksNo")),
-            FormRow::edit(t("Cep/Çağrı No"), n("EditTGSMNo"), ds, n("TGSMNo")),
-            FormRow::edit(t("E-mail adresi"), n("EditTEMail"), ds, n("TE-mail")),
-            FormRow::lookup(t("Durumu"), n("dblcDurumu"), ds, n("TReyting"),
+            FormRow::edit(TfrmMain::tr("Tercuman Kodu"), n("EditTercumanKodu"), ds, n("TercumanKodu"),
+                          RowFlag::Disabled),
+            FormRow::edit(TfrmMain::tr("Adı Soyadı"), n("EditTAdiSoyadi"), ds, n("TAdiSoyadi")),
+            FormRow::edit(TfrmMain::tr("Adresi"), n("EditTAdresi"), ds, n("TAdresi")),
+            FormRow::edit(TfrmMain::tr("Telefon No"), n("EditTTelefonNo"), ds, n("TTelefonNo")),
+            FormRow::edit(TfrmMain::tr("Faks No"), n("EditTFaksNo"), ds, n("TFaksNo")),
+            FormRow::edit(TfrmMain::tr("Cep/Çağrı No"), n("EditTGSMNo"), ds, n("TGSMNo")),
+            FormRow::edit(TfrmMain::tr("E-mail adresi"), n("EditTEMail"), ds, n("TE-mail")),
+            FormRow::lookup(TfrmMain::tr("Durumu"), n("dblcDurumu"), ds, n("TReyting"),
                             {m.dsTerDur, n("TReytingKodu"), n("TReytingi")}),
-            FormRow::memo(t("Önemli Notlar"), n("dbTer"), ds, n("TNotlar")),
-            FormRow::grid(t("Bildiği Diller"), n("dbgrd2"), m.dbDilTerA,
-                          {{n("DTerCName"), t("Tercüman")},
-                           {n("DDilNameTer"), t("Kaynak Dil")},
-                           {n("DHDilNameTer"), t("Hedef Dil")},
-                           {n("DBirimFiyat"), t("Birim Fiyatı")},
-                           {n("DKapasite"), t("Kapasite")}}),
+            FormRow::memo(TfrmMain::tr("Önemli Notlar"), n("dbTer"), ds, n("TNotlar")),
+            FormRow::grid(TfrmMain::tr("Bildiği Diller"), n("dbgrd2"), m.dbDilTerA,
+                          {{n("DTerCName"), TfrmMain::tr("Tercüman")},
+                           {n("DDilNameTer"), TfrmMain::tr("Kaynak Dil")},
+                           {n("DHDilNameTer"), TfrmMain::tr("Hedef Dil")},
+                           {n("DBirimFiyat"), TfrmMain::tr("Birim Fiyatı")},
+                           {n("DKapasite"), TfrmMain::tr("Kapasite")}}),
         };
     };
     translators.gridName = n("dbgrTer");
     translators.gridSource = m.dsTer;
     translators.columns = [] {
-        return QList<GridColumn>{{n("TercumanKodu"), t("Tercüman No")}, {n("TAdiSoyadi"), t("Adı Soyadı")},
-                                 {n("TAdresi"), t("Adresi")},           {n("TTelefonNo"), t("Telefon No")},
-                                 {n("TFaksNo"), t("Faks No")},          {n("TGSMNo"), t("Cep / Çağrı No")},
-                                 {n("TE-mail"), t("E-mail")},           {n("TReyting"), t("Durumu")}};
+        return QList<GridColumn>{
+            {n("TercumanKodu"), TfrmMain::tr("Tercüman No")}, {n("TAdiSoyadi"), TfrmMain::tr("Adı Soyadı")},
+            {n("TAdresi"), TfrmMain::tr("Adresi")},           {n("TTelefonNo"), TfrmMain::tr("Telefon No")},
+            {n("TFaksNo"), TfrmMain::tr("Faks No")},          {n("TGSMNo"), TfrmMain::tr("Cep / Çağrı No")},
+            {n("TE-mail"), TfrmMain::tr("E-mail")},           {n("TReyting"), TfrmMain::tr("Durumu")}};
     };
 
     PageDef pairs;
@@ -59,23 +61,26 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
     pairs.rows = [&m] {
         auto *ds = m.dbDilTerA;
         return QList<FormRow>{
-            FormRow::edit(t("Sıra No"), n("EditDilTerAraNo"), ds, n("DilTerAraNo"), RowFlag::Disabled),
-            FormRow::edit(t("Tercüman"), n("EditDTerCNo"), ds, n("DTerCName"), RowFlag::Disabled),
-            FormRow::lookup(t("Kaynak Dili"), n("dblcbDDil"), ds, n("DDil"), {m.dsDilforLk, n("DilSıraNo"), n("Dil")}),
-            FormRow::lookup(t("Hedef Dili"), n("dblcbDHDil"), ds, n("DHDil"), {m.dsDilforLk, n("DilSıraNo"), n("Dil")}),
-            FormRow::edit(t("Birim Fiyat"), n("EditDBirimFiyat"), ds, n("DBirimFiyat")),
-            FormRow::edit(t("Kapasite"), n("EditDKapasite"), ds, n("DKapasite")),
+            FormRow::edit(TfrmMain::tr("Sıra No"), n("EditDilTerAraNo"), ds, n("DilTerAraNo"),
+                          RowFlag::Disabled),
+            FormRow::edit(TfrmMain::tr("Tercüman"), n("EditDTerCNo"), ds, n("DTerCName"), RowFlag::Disabled),
+            FormRow::lookup(TfrmMain::tr("Kaynak Dili"), n("dblcbDDil"), ds, n("DDil"),
+                            {m.dsDilforLk, n("DilSıraNo"), n("Dil")}),
+            FormRow::lookup(TfrmMain::tr("Hedef Dili"), n("dblcbDHDil"), ds, n("DHDil"),
+                            {m.dsDilforLk, n("DilSıraNo"), n("Dil")}),
+            FormRow::edit(TfrmMain::tr("Birim Fiyat"), n("EditDBirimFiyat"), ds, n("DBirimFiyat")),
+            FormRow::edit(TfrmMain::tr("Kapasite"), n("EditDKapasite"), ds, n("DKapasite")),
         };
     };
     pairs.gridName = n("dbdDilTerA");
     pairs.gridSource = m.dbDilTerA;
     pairs.gridEditable = true;
     pairs.columns = [] {
-        return QList<GridColumn>{{n("DTerCName"), t("Tercüman")},
-                                 {n("DDilNameTer"), t("Kaynak Dil")},
-                                 {n("DHDilNameTer"), t("Hedef Dil")},
-                                 {n("DBirimFiyat"), t("Birim Fiyatı")},
-                                 {n("DKapasite"), t("Kapasite")}};
+        return QList<GridColumn>{{n("DTerCName"), TfrmMain::tr("Tercüman")},
+                                 {n("DDilNameTer"), TfrmMain::tr("Kaynak Dil")},
+                                 {n("DHDilNameTer"), TfrmMain::tr("Hedef Dil")},
+                                 {n("DBirimFiyat"), TfrmMain::tr("Birim Fiyatı")},
+                                 {n("DKapasite"), TfrmMain::tr("Kapasite")}};
     };
 
     PageDef work;
@@ -86,39 +91,41 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
         auto *ds = m.dsSipAraD;
         const auto off = RowFlag::Disabled;
         return QList<FormRow>{
-            FormRow::edit(t("Sıra Numarası"), n("DBEdit17"), ds, n("SiraNo"), off),
-            FormRow::edit(t("Sipariş No"), n("DBEdit20"), ds, n("SipNo"), off),
-            FormRow::lookup(t("Siparişte Görevlendirilen Tercümanlar"), n("DBLookupComboBox4"), ds, n("SipTer"),
-                            {m.dsTer2, n("TercumanKodu"), n("TAdiSoyadi")}, off),
-            FormRow::edit(t("Tercümana Gönderildiği Tarih"), n("DBEdit21"), ds, n("SipAGon"), off),
-            FormRow::edit(t("Tercümandan Alındığı Tarih"), n("DBEdit22"), ds, n("SipAAlinma"), off),
-            FormRow::lookup(t("Kaynak Dili (yani ücreti) seç"), n("DBLookupComboBox5"), ds, n("SipADil"),
-                            {m.dsDilTerAB, n("DDil"), n("DDilName")}, off),
-            FormRow::lookup(t("Hedef Dil"), n("DBLookupComboBox7"), ds, n("SipAHDil"),
+            FormRow::edit(TfrmMain::tr("Sıra Numarası"), n("DBEdit17"), ds, n("SiraNo"), off),
+            FormRow::edit(TfrmMain::tr("Sipariş No"), n("DBEdit20"), ds, n("SipNo"), off),
+            FormRow::lookup(TfrmMain::tr("Siparişte Görevlendirilen Tercümanlar"), n("DBLookupComboBox4"), ds,
+                            n("SipTer"), {m.dsTer2, n("TercumanKodu"), n("TAdiSoyadi")}, off),
+            FormRow::edit(TfrmMain::tr("Tercümana Gönderildiği Tarih"), n("DBEdit21"), ds, n("SipAGon"), off),
+            FormRow::edit(TfrmMain::tr("Tercümandan Alındığı Tarih"), n("DBEdit22"), ds, n("SipAAlinma"),
+                          off),
+            FormRow::lookup(TfrmMain::tr("Kaynak Dili (yani ücreti) seç"), n("DBLookupComboBox5"), ds,
+                            n("SipADil"), {m.dsDilTerAB, n("DDil"), n("DDilName")}, off),
+            FormRow::lookup(TfrmMain::tr("Hedef Dil"), n("DBLookupComboBox7"), ds, n("SipAHDil"),
                             {m.dsDilTerAB, n("DHDil"), n("DHDilName")}, off),
-            FormRow::edit(t("Çıkan Sayfa"), n("DBEdit18"), ds, n("SipCikSa"), off),
-            FormRow::edit(t("Toplam ücret"), n("DBEdit19"), ds, n("SipTerTop"), off),
-            FormRow::edit(t("Dosya Adı"), n("DBEdit12"), ds, n("SipDosNoName"), off),
-            FormRow::text(t("Toplam tercüman sipariş"), n("DBText3"), m.dsSipTerHes, n("TERCTOPLAM")),
+            FormRow::edit(TfrmMain::tr("Çıkan Sayfa"), n("DBEdit18"), ds, n("SipCikSa"), off),
+            FormRow::edit(TfrmMain::tr("Toplam ücret"), n("DBEdit19"), ds, n("SipTerTop"), off),
+            FormRow::edit(TfrmMain::tr("Dosya Adı"), n("DBEdit12"), ds, n("SipDosNoName"), off),
+            FormRow::text(TfrmMain::tr("Toplam tercüman sipariş"), n("DBText3"), m.dsSipTerHes,
+                          n("TERCTOPLAM")),
         };
     };
     // The hint belongs to the total's label, not to the total.
     work.texts = [](dbctrls::FormPage *page) {
-        dbctrls::setHint(page->labelOf(n("DBText3")), t("Toplam tercüman sipariş!..."));
+        dbctrls::setHint(page->labelOf(n("DBText3")), TfrmMain::tr("Toplam tercüman sipariş!..."));
     };
     work.gridName = n("DBGrid9");
     work.gridSource = m.dsSipAraD;
     work.columns = [] {
-        return QList<GridColumn>{{n("SiraNo"), t("Sıra No")},
-                                 {n("SipNo"), t("Sipariş No")},
-                                 {n("SipTerBName"), t("Tercüman")},
-                                 {n("SipAGon"), t("Tercümana gönderilme tarihi")},
-                                 {n("SipAAlinma"), t("Tercümandan Alınma Tarihi")},
-                                 {n("SipADilName"), t("Kaynak Dil")},
-                                 {n("SipAHDilName"), t("Hedef Dil")},
-                                 {n("SipCikSa"), t("Çıkan Sayfa Sayısı")},
-                                 {n("SipTerTop"), t("Toplam Ücret")},
-                                 {n("SipDosNoName"), t("Dosya Adı")}};
+        return QList<GridColumn>{{n("SiraNo"), TfrmMain::tr("Sıra No")},
+                                 {n("SipNo"), TfrmMain::tr("Sipariş No")},
+                                 {n("SipTerBName"), TfrmMain::tr("Tercüman")},
+                                 {n("SipAGon"), TfrmMain::tr("Tercümana gönderilme tarihi")},
+                                 {n("SipAAlinma"), TfrmMain::tr("Tercümandan Alınma Tarihi")},
+                                 {n("SipADilName"), TfrmMain::tr("Kaynak Dil")},
+                                 {n("SipAHDilName"), TfrmMain::tr("Hedef Dil")},
+                                 {n("SipCikSa"), TfrmMain::tr("Çıkan Sayfa Sayısı")},
+                                 {n("SipTerTop"), TfrmMain::tr("Toplam Ücret")},
+                                 {n("SipDosNoName"), TfrmMain::tr("Dosya Adı")}};
     };
 
     PageDef byLanguage;
@@ -129,26 +136,29 @@ QList<PageDef> translatorPages(TfrmMain &, data::TVeriMod &m)
         auto *ds = m.dsTerDil;
         const auto off = RowFlag::Disabled;
         return QList<FormRow>{
-            FormRow::edit(t("Sıra No"), n("DBEdit23"), ds, n("DilSıraNo"), off),
-            FormRow::edit(t("Dil"), n("DBEdit24"), ds, n("Dil"), off),
-            FormRow::edit(t("Fiyatı"), n("DBEdit25"), ds, n("DUcret"), off),
+            FormRow::edit(TfrmMain::tr("Sıra No"), n("DBEdit23"), ds, n("DilSıraNo"), off),
+            FormRow::edit(TfrmMain::tr("Dil"), n("DBEdit24"), ds, n("Dil"), off),
+            FormRow::edit(TfrmMain::tr("Fiyatı"), n("DBEdit25"), ds, n("DUcret"), off),
             FormRow::grid({}, n("DBGrid10"), ds,
-                          {{n("DilSıraNo"), t("Sıra No")}, {n("Dil"), t("Dil")}, {n("DUcret"), t("Ücreti")}}, off),
+                          {{n("DilSıraNo"), TfrmMain::tr("Sıra No")},
+                           {n("Dil"), TfrmMain::tr("Dil")},
+                           {n("DUcret"), TfrmMain::tr("Ücreti")}},
+                          off),
         };
     };
     byLanguage.rightRows = [&m] {
         auto *ds = m.dsDilTer2;
         const auto off = RowFlag::Disabled;
         return QList<FormRow>{
-            FormRow::edit(t("Tercuman Kodu"), n("DBEdit26"), ds, n("DTerCNo"), off),
-            FormRow::edit(t("Adı Soyadı"), n("DBEdit27"), ds, n("DTerCName"), off),
+            FormRow::edit(TfrmMain::tr("Tercuman Kodu"), n("DBEdit26"), ds, n("DTerCNo"), off),
+            FormRow::edit(TfrmMain::tr("Adı Soyadı"), n("DBEdit27"), ds, n("DTerCName"), off),
             FormRow::grid({}, n("DBGrid11"), ds,
-                          {{n("DTerCNo"), t("Tercüman Kodu")},
-                           {n("DTerCName"), t("Tercüman")},
-                           {n("DDilNameTer"), t("Kaynak Dil")},
-                           {n("DHDilNameTer"), t("Hedef Dil")},
-                           {n("DBirimFiyat"), t("Birim Fiyatı")},
-                           {n("DKapasite"), t("Kapasite")}}),
+                          {{n("DTerCNo"), TfrmMain::tr("Tercüman Kodu")},
+                           {n("DTerCName"), TfrmMain::tr("Tercüman")},
+                           {n("DDilNameTer"), TfrmMain::tr("Kaynak Dil")},
+                           {n("DHDilNameTer"), TfrmMain::tr("Hedef Dil")},
+                           {n("DBirimFiyat"), TfrmMain::tr("Birim Fiyatı")},
+                           {n("DKapasite"), TfrmMain::tr("Kapasite")}}),
         };
     };
     // Display only: the labels are greyed like their fields.
