@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 
 namespace kevo::i18n {
 
@@ -119,11 +120,15 @@ int resourceModuleLanguage()
 
 void ReloadAllForms()
 {
-    // Installing a translator posts the change to every window for the next pass of the event
-    // loop; it is delivered here instead, once. A window passes it on to its children, windows
-    // among them, so only the windows without a parent get it.
+    // Installing a translator posts the change, for the next pass of the event loop, to every
+    // window and to the platform window of every window shown so far (which passes it on to its
+    // window again). It is delivered here instead, at once and once: to every window without a
+    // parent, which passes it on to its children, the windows among them.
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *w : windows)
+        QCoreApplication::removePostedEvents(w, QEvent::LanguageChange);
+    const QWindowList platformWindows = QGuiApplication::topLevelWindows();
+    for (QWindow *w : platformWindows)
         QCoreApplication::removePostedEvents(w, QEvent::LanguageChange);
     for (QWidget *w : windows) {
         if (w->parentWidget())

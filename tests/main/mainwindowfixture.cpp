@@ -15,7 +15,7 @@
 
 namespace kevo::test {
 
-MainWindowFixture::MainWindowFixture()
+MainWindowFixture::MainWindowFixture(const std::function<void(main::TfrmMain &)> &beforeDataModule)
     : m_db(std::make_unique<TempDatabase>())
 {
     m_db->exec("INSERT INTO \"Musteri\" (\"SirketNo\", \"SirketAdi\", \"Reyting\") VALUES (1, 'Anadolu Tekstil A.Ş.', 1), "
@@ -39,6 +39,8 @@ MainWindowFixture::MainWindowFixture()
 
     m_window = new main::TfrmMain;
     main::frmMain = m_window;
+    if (beforeDataModule)
+        beforeDataModule(*m_window);
     data::TVeriMod::Options options;
     options.mainWindow = m_window;
     options.bindControls = [this](data::TVeriMod &module) { m_window->bindDataModule(module); };

@@ -20,7 +20,9 @@ namespace kevo::test {
 // the next queued answer.
 class MainWindowFixture {
 public:
-    MainWindowFixture();
+    // `beforeDataModule` runs on the window before the data module is made (and starts up),
+    // as start-up wires the window's commands there.
+    explicit MainWindowFixture(const std::function<void(main::TfrmMain &)> &beforeDataModule = {});
     ~MainWindowFixture();
 
     TempDatabase &db() { return *m_db; }

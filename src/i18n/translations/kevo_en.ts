@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Tercüme bürolarının iş takibi için KEVO geliştiricilerinin yazdığı program.</source>
-        <translation>A program for keeping track of a translation office&apos;s work, written by the KEVO developers.</translation>
+        <translation>Work tracking for translation offices, written by the KEVO developers.</translation>
     </message>
     <message>
         <source>Tamam</source>
