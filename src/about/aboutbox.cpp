@@ -62,11 +62,6 @@ TAboutBox::TAboutBox(QWidget *parent)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(36, 24, 209, 145);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QPixmap picture(QStringLiteral(":/about/aboutbox.gif"));
-    if (picture.isNull())
-        platform::diagnostic(
-            QStringLiteral("Hata : the about box picture cannot be decoded (no GIF support?)"));
-    Image1->setPixmap(picture);
 
     ProductName = label(Panel1, "ProductName", 8, 184);
     Version = label(Panel1, "Version", 8, 200);
@@ -112,6 +107,13 @@ void TAboutBox::Timer1Timer()
 
 void TAboutBox::retranslateUi()
 {
+    // The picture carries a line of text: each interface language has its own.
+    //: The about box picture of this language (":/about/aboutbox_en.gif" for English).
+    const QPixmap picture(tr(":/about/aboutbox.gif"));
+    if (picture.isNull())
+        platform::diagnostic(
+            QStringLiteral("Hata : the about box picture cannot be decoded (no GIF support?)"));
+    Image1->setPixmap(picture);
     setWindowTitle(tr("Hakkında"));
     ProductName->setText(tr("KEVO (Kevolant)"));
     Version->setText(tr("Sürüm :"));

@@ -10,3 +10,6 @@ tmp=$(mktemp --suffix=.png)
 trap 'rm -f "$tmp"' EXIT
 rsvg-convert -w 208 -h 144 aboutbox.svg -o "$tmp"
 convert "$tmp" -background '#102f57' -flatten -dither FloydSteinberg -colors 256 aboutbox.gif
+# The same picture for the English interface: its one line of text in English.
+sed 's/>Tercüme bürosu programı</>Translation office program</' aboutbox.svg | rsvg-convert -w 208 -h 144 -o "$tmp"
+convert "$tmp" -background '#102f57' -flatten -dither FloydSteinberg -colors 256 aboutbox_en.gif

@@ -27,6 +27,11 @@
         <source>Tamam</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>:/about/aboutbox.gif</source>
+        <extracomment>The about box picture of this language (&quot;:/about/aboutbox_en.gif&quot; for English).</extracomment>
+        <translation>:/about/aboutbox_en.gif</translation>
+    </message>
 </context>
 <context>
     <name>kevo::about::TVersionInfo</name>
