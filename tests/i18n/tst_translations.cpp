@@ -41,7 +41,7 @@ const QStringList SameInEnglish{"KEVO (Kevolant)",
                                 "Dil - Language",
                                 "E-mail",
                                 "%1 (%2)",
-                                "Cannot retrieve Version Information for %1"};
+                                "Cannot retrieve Version Information for %1", "www.kevo.example.org"};
 
 } // namespace
 

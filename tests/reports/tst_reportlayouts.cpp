@@ -3,10 +3,12 @@
 #include "reportfixture.h"
 
 #include "data/globals.h"
+#include "report/measure.h"
 #include "report/report.h"
 #include "reports/customerreport.h"
 #include "reports/orderreport.h"
 #include "reports/translatorreport.h"
+#include "testsupport/languagemodule.h"
 
 #include <QTest>
 #include <QTranslator>
@@ -187,6 +189,67 @@ private Q_SLOTS:
         }
         QCoreApplication::removeTranslator(&marking);
         QCOMPARE(reports::frmRprTG->QRGenT->title(), QStringLiteral("Rapor"));
+    }
+
+    // No text runs into another on any page, in either language: a label leaves room for its
+    // value, the English labels too.
+    void textsDoNotRunIntoEachOther_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Turkish") << false;
+        QTest::newRow("English") << true;
+    }
+    void textsDoNotRunIntoEachOther()
+    {
+        QFETCH(bool, english);
+        QTranslator module;
+        if (english) {
+            QVERIFY(module.load(test::ModuleBesideProgram::englishModule()));
+            QCoreApplication::installTranslator(&module);
+        }
+        // Every field filled, so that every label meets its value.
+        f->f->db().exec("UPDATE \"SipAra\" SET \"SipAGon\" = '2024-02-25 13:00:00', "
+                        "\"SipAAlinma\" = '2024-03-11 13:00:00', \"SipDosNo\" = 1");
+        data::TVeriMod &m = f->module();
+        for (db::Dataset *ds : m.findChildren<db::Dataset *>()) {
+            if (ds->isOpen())
+                ds->refresh();
+        }
+        m.DataRefresh();
+        QStringList overlaps;
+        report::LayoutDevice device;
+        for (report::Report *r :
+             {reports::frmRprOvrl->QRGenOvrl, reports::frmRprTG->QRGenT, reports::frmRaporTer2->QRRepTer}) {
+            const report::PreparedReport pages = prepare(*r);
+            for (int p = 0; p < pages.pageCount(); ++p) {
+                QList<report::Op> texts;
+                for (const report::Op &op : pages.page(p)) {
+                    if (op.kind != report::OpKind::Text)
+                        continue;
+                    report::Op text = op;
+                    // The room the text takes: as the layout measured it.
+                    const QFontMetricsF metrics(report::makeFont(pages.font(op.style)), &device);
+                    text.w =
+                        float(metrics.horizontalAdvance(pages.text(op.ref).toString()) / report::DotsPerMm);
+                    texts << text;
+                }
+                for (qsizetype i = 0; i < texts.size(); ++i) {
+                    for (qsizetype j = i + 1; j < texts.size(); ++j) {
+                        const report::Op &a = texts[i], &b = texts[j];
+                        const float across = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+                        const float down = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+                        if (across > 0.2f && down > 0.3f * std::min(a.h, b.h))
+                            overlaps << QStringLiteral("%1, page %2: \"%3\" and \"%4\"")
+                                            .arg(pages.title())
+                                            .arg(p + 1)
+                                            .arg(pages.text(a.ref), pages.text(b.ref));
+                    }
+                }
+            }
+        }
+        QCoreApplication::removeTranslator(&module);
+        overlaps.removeDuplicates();
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(u'\n')));
     }
 
     void customerReport_data()

@@ -1691,6 +1691,314 @@ assigned to the job | Shows the translators assigned to the job</translation>
     </message>
 </context>
 <context>
+    <name>kevo::reports::RaporlaExecute</name>
+    <message>
+        <source>Rapor hazırlanamadı.</source>
+        <translation>The report could not be prepared.</translation>
+    </message>
+</context>
+<context>
+    <name>kevo::reports::TfrmRaporTer2</name>
+    <message>
+        <source>Tercüman Ayrıntı Raporu</source>
+        <translation>Translator Detail Report</translation>
+    </message>
+    <message>
+        <source>Tercüman No</source>
+        <translation>Translator No</translation>
+    </message>
+    <message>
+        <source>Siparişte Görevlendirilen Tercümanlar</source>
+        <translation>Translators Assigned to the Order</translation>
+    </message>
+    <message>
+        <source>Toplam tercüman sipariş</source>
+        <translation>Translator total</translation>
+    </message>
+    <message>
+        <source>Sipariş No</source>
+        <translation>Order No</translation>
+    </message>
+    <message>
+        <source>Sıra Numarası</source>
+        <translation>Sequence Number</translation>
+    </message>
+    <message>
+        <source>Tercümana Gönderildiği Tarih</source>
+        <translation>Date Sent to Translator</translation>
+    </message>
+    <message>
+        <source>Tercümandan Alındığı Tarih</source>
+        <translation>Received from Translator</translation>
+    </message>
+    <message>
+        <source>Kaynak Dili (yani ücreti) seç</source>
+        <translation>Source Language (the fee)</translation>
+    </message>
+    <message>
+        <source>Hedef Dil</source>
+        <translation>Target Language</translation>
+    </message>
+    <message>
+        <source>Çıkan Sayfa</source>
+        <translation>Pages Delivered</translation>
+    </message>
+    <message>
+        <source>Toplam ücret</source>
+        <translation>Total Fee</translation>
+    </message>
+    <message>
+        <source>Dosya Adı</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>Hazırlanma Tarihi ve Saati :</source>
+        <translation>Date and Time Prepared :</translation>
+    </message>
+    <message>
+        <source>Kayıt Sayısı :</source>
+        <translation>Records :</translation>
+    </message>
+    <message>
+        <source>Sayfa :</source>
+        <translation>Page :</translation>
+    </message>
+    <message>
+        <source>© 2026 KEVO geliştiricileri</source>
+        <translation>© 2026 the KEVO developers</translation>
+    </message>
+    <message>
+        <source>www.kevo.example.org</source>
+        <translation>www.kevo.example.org</translation>
+    </message>
+</context>
+<context>
+    <name>kevo::reports::TfrmRprOvrl</name>
+    <message>
+        <source>Genel Rapor</source>
+        <translation>General Report</translation>
+    </message>
+    <message>
+        <source>Toplam Sipariş</source>
+        <translation>Total Orders</translation>
+    </message>
+    <message>
+        <source>Müşteri No</source>
+        <translation>Cust. No</translation>
+    </message>
+    <message>
+        <source>Müşterinin Adı</source>
+        <translation>Customer Name</translation>
+    </message>
+    <message>
+        <source>Sipariş No</source>
+        <translation>Order No</translation>
+    </message>
+    <message>
+        <source>Müşteri Referansı</source>
+        <translation>Customer Reference</translation>
+    </message>
+    <message>
+        <source>Sipariş Alım Tarihi</source>
+        <translation>Order Received Date</translation>
+    </message>
+    <message>
+        <source>Siparişin Teslim Tarihi</source>
+        <translation>Order Delivery Date</translation>
+    </message>
+    <message>
+        <source>Birim Fiyatı</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Gelen Sayfa Sayısı</source>
+        <translation>Pages Received</translation>
+    </message>
+    <message>
+        <source>Çıkan Sayfa</source>
+        <translation>Pages Delivered</translation>
+    </message>
+    <message>
+        <source>Toplam Fiyat</source>
+        <translation>Total Price</translation>
+    </message>
+    <message>
+        <source>Önemli Notlar</source>
+        <translation>Important Notes</translation>
+    </message>
+    <message>
+        <source>Görevli Tercümanlar</source>
+        <translation>Assigned Translators</translation>
+    </message>
+    <message>
+        <source>Sıra No</source>
+        <translation>Sequence No</translation>
+    </message>
+    <message>
+        <source>Tercüman</source>
+        <translation>Translator</translation>
+    </message>
+    <message>
+        <source>Tercümana Gönderilme Tarihi</source>
+        <translation>Date Sent to Translator</translation>
+    </message>
+    <message>
+        <source>Tercümandan Alınma Tarihi</source>
+        <translation>Received from Translator</translation>
+    </message>
+    <message>
+        <source>Kaynak Dil</source>
+        <translation>Source Language</translation>
+    </message>
+    <message>
+        <source>Hedef Dil</source>
+        <translation>Target Language</translation>
+    </message>
+    <message>
+        <source>Dosya Adı</source>
+        <translation>File Name</translation>
+    </message>
+    <message>
+        <source>Dosyalar</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Dosya Konumu</source>
+        <translation>File Location</translation>
+    </message>
+    <message>
+        <source>Sayfa Sayısı</source>
+        <translation>Number of Pages</translation>
+    </message>
+    <message>
+        <source>Hazırlanma Tarihi ve Saati :</source>
+        <translation>Date and Time Prepared :</translation>
+    </message>
+    <message>
+        <source>Kayıt Sayısı :</source>
+        <translation>Records :</translation>
+    </message>
+    <message>
+        <source>Sayfa :</source>
+        <translation>Page :</translation>
+    </message>
+    <message>
+        <source>© 2026 KEVO geliştiricileri</source>
+        <translation>© 2026 the KEVO developers</translation>
+    </message>
+    <message>
+        <source>www.kevo.example.org</source>
+        <translation>www.kevo.example.org</translation>
+    </message>
+</context>
+<context>
+    <name>kevo::reports::TfrmRprTG</name>
+    <message>
+        <source>Rapor</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Müşteri No</source>
+        <translation>Cust. No</translation>
+    </message>
+    <message>
+        <source>Müşterinin Adı</source>
+        <translation>Customer Name</translation>
+    </message>
+    <message>
+        <source>Toplam Sipariş</source>
+        <translation>Total Orders</translation>
+    </message>
+    <message>
+        <source>Sipariş No</source>
+        <translation>Order No</translation>
+    </message>
+    <message>
+        <source>Müşteri Referansı</source>
+        <translation>Customer Reference</translation>
+    </message>
+    <message>
+        <source>Sipariş Alım Tarihi</source>
+        <translation>Order Received Date</translation>
+    </message>
+    <message>
+        <source>Siparişin Teslim Tarihi</source>
+        <translation>Order Delivery Date</translation>
+    </message>
+    <message>
+        <source>Birim Fiyatı</source>
+        <translation>Unit Price</translation>
+    </message>
+    <message>
+        <source>Gelen Sayfa Sayısı</source>
+        <translation>Pages Received</translation>
+    </message>
+    <message>
+        <source>Çıkan Sayfa</source>
+        <translation>Pages Delivered</translation>
+    </message>
+    <message>
+        <source>Toplam Fiyat</source>
+        <translation>Total Price</translation>
+    </message>
+    <message>
+        <source>Önemli Notlar</source>
+        <translation>Important Notes</translation>
+    </message>
+    <message>
+        <source>Tercüman Bilgileri</source>
+        <translation>Translator Details</translation>
+    </message>
+    <message>
+        <source>Tercüman</source>
+        <translation>Translator</translation>
+    </message>
+    <message>
+        <source>Kaynak Dil</source>
+        <translation>Source Language</translation>
+    </message>
+    <message>
+        <source>Tercümana Gönderildiği Tarih</source>
+        <translation>Date Sent to Translator</translation>
+    </message>
+    <message>
+        <source>Hedef Dil</source>
+        <translation>Target Language</translation>
+    </message>
+    <message>
+        <source>Tercümandan Alındığı Tarih</source>
+        <translation>Received from Translator</translation>
+    </message>
+    <message>
+        <source>Siparişin Tercüme Dosyaları</source>
+        <translation>Translation Files of the Order</translation>
+    </message>
+    <message>
+        <source>Dosya Konumu</source>
+        <translation>File Location</translation>
+    </message>
+    <message>
+        <source>Hazırlanma Tarihi ve Saati :</source>
+        <translation>Date and Time Prepared :</translation>
+    </message>
+    <message>
+        <source>Kayıt Sayısı :</source>
+        <translation>Records :</translation>
+    </message>
+    <message>
+        <source>Sayfa :</source>
+        <translation>Page :</translation>
+    </message>
+    <message>
+        <source>© 2026 KEVO geliştiricileri</source>
+        <translation>© 2026 the KEVO developers</translation>
+    </message>
+    <message>
+        <source>www.kevo.example.org</source>
+        <translation>www.kevo.example.org</translation>
+    </message>
+</context>
+<context>
     <name>kevo::wizards::TfrmGWT</name>
     <message>
         <source>Genel Sihirbaz</source>
