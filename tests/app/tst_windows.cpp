@@ -221,6 +221,8 @@ void readTexts(QWidget *window, const QString &where, Texts &texts)
         };
         add("tooltip", w->toolTip());
         add("statustip", w->statusTip());
+        // Its own commands, in its context menu (a grid's "save as CSV") or its tool bar.
+        readActions(w->findChildren<QAction *>(Qt::FindDirectChildrenOnly), at, texts, 3);
         if (auto *label = qobject_cast<QLabel *>(w); label && !bound)
             add("text", label->textFormat() == Qt::PlainText
                             ? label->text()
