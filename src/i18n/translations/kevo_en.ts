@@ -961,7 +961,7 @@ assigned to the job | Shows the translators assigned to the job</translation>
     </message>
     <message>
         <source>Siparişle İlgili Veriler</source>
-        <translation>Data of the Orders</translation>
+        <translation>Order-Related Data</translation>
     </message>
     <message>
         <source>Bilgiler</source>
