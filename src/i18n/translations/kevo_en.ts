@@ -41,6 +41,161 @@
     </message>
 </context>
 <context>
+    <name>kevo::data::FailureText</name>
+    <message>
+        <source>&quot;%1&quot; veritabanı</source>
+        <translation>Database &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; veritabanı (sunucuda: %2)</source>
+        <translation>Database &quot;%1&quot; (on the server %2)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; veritabanı (%2 dosyası)</source>
+        <translation>Database &quot;%1&quot; (file %2)</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yazılmadı; gönderilmeyi bekleyen değişiklikleriniz korunuyor.</source>
+        <translation>Nothing was written; your changes waiting to be sent are kept.</translation>
+    </message>
+    <message>
+        <source>Hiçbir şey yazılmadı; bekleyen değişiklikleriniz ve açık düzenlemeniz korunuyor.</source>
+        <translation>Nothing was written; your pending changes and your open edit are kept.</translation>
+    </message>
+    <message>
+        <source>%1 içindeki %2 kaydını, siz değişiklik yaparken başka bir kullanıcı değiştirmiş ya da silmiş. Hiçbir şey gönderilmedi; bekleyen değişiklikleriniz korunuyor. Verileri tazelediğinizde (F10) bu kaydın onun yaptığı hâli görünür ve sizin bu kayıttaki değişikliğiniz bırakılır; öbür değişikliklerinizi sonra gönderebilirsiniz.</source>
+        <translation>Another user changed or deleted record %2 in %1 while you were making changes. Nothing was sent; your pending changes are kept. When you refresh the data (F10) the record shows as the other user left it and your change to this record is dropped; you can send your other changes afterwards.</translation>
+    </message>
+    <message>
+        <source>%1 içindeki %2 kaydını, siz düzenlerken başka bir kullanıcı değiştirmiş ya da silmiş. Hiçbir şey yazılmadı; düzenlemeniz açık duruyor. Düzenlemeyi iptal edip (F9) verileri tazelediğinizde (F10) onun yaptığı hâli görürsünüz; değişikliğinizi sonra yeniden yapabilirsiniz.</source>
+        <translation>Another user changed or deleted record %2 in %1 while you were editing it. Nothing was written; your edit stays open. Cancel the edit (F9) and refresh the data (F10) to see the record as the other user left it; you can then make your change again.</translation>
+    </message>
+    <message>
+        <source>%1 ile bağlantı, değişiklikler gönderilirken koptu; yazılıp yazılmadıkları bilinmiyor. Bekleyen değişiklikleriniz korunuyor: yeniden göndermeden önce kayıtları başka bir bilgisayardan denetleyin.</source>
+        <translation>The connection to %1 was lost while the changes were being sent; whether they were written is not known. Your pending changes are kept: check the records from another computer before sending again.</translation>
+    </message>
+    <message>
+        <source>%1 ile bağlantı koptu ve yeniden kurulamadı.</source>
+        <translation>The connection to %1 was lost and could not be made again.</translation>
+    </message>
+    <message>
+        <source>Sunucuya yeniden ulaşılabildiğinde bağlantı bir sonraki işlemde kendiliğinden kurulur.</source>
+        <translation>Once the server can be reached again, the connection is made again by itself at the next operation.</translation>
+    </message>
+    <message>
+        <source>%1 şu anda başka bir kullanıcının işlemiyle kilitli ya da zamanında yanıt vermedi.</source>
+        <translation>%1 is locked by another user&apos;s work at the moment, or did not answer in time.</translation>
+    </message>
+    <message>
+        <source>Biraz sonra yeniden deneyin.</source>
+        <translation>Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>%1 salt okunur; değişiklik yazılamıyor.</source>
+        <translation>%1 is read-only; no change can be written.</translation>
+    </message>
+    <message>
+        <source>Veritabanı kullanıcınızın yazma yetkisini denetleyin.</source>
+        <translation>Check that your database user may write.</translation>
+    </message>
+    <message>
+        <source>Dosyanın ve bulunduğu klasörün yazma izinlerini denetleyin.</source>
+        <translation>Check the write permissions of the file and of its folder.</translation>
+    </message>
+    <message>
+        <source>%1 için yer kalmadı: disk ya da veritabanı dolu.</source>
+        <translation>No room is left for %1: the disk or the database is full.</translation>
+    </message>
+    <message>
+        <source>Yer açıp yeniden deneyin.</source>
+        <translation>Make room and try again.</translation>
+    </message>
+    <message>
+        <source>%1 bozuk; okunamayan bölümleri var.</source>
+        <translation>%1 is damaged; parts of it cannot be read.</translation>
+    </message>
+    <message>
+        <source>Dosyaya hiçbir şey yazılmadı.</source>
+        <translation>Nothing was written to the file.</translation>
+    </message>
+    <message>
+        <source>Dosyayı &quot;kevodb check&quot; ile denetleyin, gerekirse yedekten geri yükleyin.</source>
+        <translation>Check the file with &quot;kevodb check&quot; and restore it from a backup if needed.</translation>
+    </message>
+    <message>
+        <source>%1 bir veritabanı değil: dosya boş ya da başka türde bir dosya. Dosyaya dokunulmadı.</source>
+        <translation>%1 is not a database: the file is empty or a file of another kind. The file was not touched.</translation>
+    </message>
+    <message>
+        <source>Yeni bir veritabanı için &quot;kevodb init&quot;, denetlemek için &quot;kevodb check&quot; kullanın ya da takma ad dosyasında doğru dosyayı gösterin.</source>
+        <translation>Use &quot;kevodb init&quot; for a new database or &quot;kevodb check&quot; to check it, or name the right file in the alias file.</translation>
+    </message>
+    <message>
+        <source>%1 bulunamadı: böyle bir dosya yok.</source>
+        <translation>%1 was not found: there is no such file.</translation>
+    </message>
+    <message>
+        <source>Yeni bir veritabanı için &quot;kevodb init&quot; (örnek verilerle &quot;kevodb demo&quot;) kullanın ya da takma ad dosyasında doğru dosyayı gösterin.</source>
+        <translation>Use &quot;kevodb init&quot; for a new database (&quot;kevodb demo&quot; for sample data), or name the right file in the alias file.</translation>
+    </message>
+    <message>
+        <source>%1 açılamadı: sunucuya bağlanılamadı.</source>
+        <translation>%1 could not be opened: the server could not be reached.</translation>
+    </message>
+    <message>
+        <source>Sunucunun çalıştığını ve takma ad dosyasındaki sunucu, veritabanı, kullanıcı ve parola bilgilerini denetleyin.</source>
+        <translation>Check that the server is running, and the server, database, user and password in the alias file.</translation>
+    </message>
+    <message>
+        <source>%1 açılamadı.</source>
+        <translation>%1 could not be opened.</translation>
+    </message>
+    <message>
+        <source>Dosyanın yerini ve izinlerini denetleyin; &quot;kevodb check&quot; nedenini gösterir.</source>
+        <translation>Check the file&apos;s location and permissions; &quot;kevodb check&quot; shows the reason.</translation>
+    </message>
+    <message>
+        <source>%1 için gereken veritabanı sürücüsü kurulu değil.</source>
+        <translation>The database driver that %1 needs is not installed.</translation>
+    </message>
+    <message>
+        <source>Kurulum betiğini (bootstrap.sh) yeniden çalıştırın.</source>
+        <translation>Run the set-up script (bootstrap.sh) again.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takma adının tanımı okunamadı: takma ad dosyası %2 eksik ya da hatalı.</source>
+        <translation>The alias &quot;%1&quot; could not be read: the alias file %2 is missing or wrong.</translation>
+    </message>
+    <message>
+        <source>Dosyayı düzeltin ya da &quot;kevodb init&quot; ile yeniden yazın.</source>
+        <translation>Correct the file, or write it again with &quot;kevodb init&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 programın beklediği tabloları ya da alanları içermiyor.</source>
+        <translation>%1 does not hold the tables or fields the program expects.</translation>
+    </message>
+    <message>
+        <source>&quot;kevodb check&quot; farkları gösterir; yeni bir veritabanı için &quot;kevodb init&quot; kullanın.</source>
+        <translation>&quot;kevodb check&quot; shows the differences; use &quot;kevodb init&quot; for a new database.</translation>
+    </message>
+    <message>
+        <source>%1 açılırken: %2</source>
+        <translation>While opening %1: %2</translation>
+    </message>
+    <message>
+        <source>Veritabanını &quot;kevodb check&quot; ile denetleyin.</source>
+        <translation>Check the database with &quot;kevodb check&quot;.</translation>
+    </message>
+    <message>
+        <source>KEVO veritabanını açamadı; program kayıtlar olmadan açılıyor.</source>
+        <translation>KEVO could not open its database; the program opens without records.</translation>
+    </message>
+    <message>
+        <source>%1 salt okunur açıldı: kayıtları görebilirsiniz, ancak hiçbir değişiklik kaydedilemez.</source>
+        <translation>%1 was opened read-only: you can see the records, but no change can be saved.</translation>
+    </message>
+</context>
+<context>
     <name>kevo::data::Schema</name>
     <message>
         <source>Evet;Hayır</source>
@@ -359,6 +514,14 @@
         <source>&quot;%1&quot;, &quot;%2&quot; alanı için geçerli bir tarih değil.</source>
         <translation>&quot;%1&quot; is not a valid date for the field &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;, &quot;%2&quot; alanı için çok büyük: değer en çok %3, en az -%3 olabilir.</source>
+        <translation>&quot;%1&quot; is too large for the field &quot;%2&quot;: the value must lie between -%3 and %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, &quot;%2&quot; alanı için çok büyük: değer %3 ile %4 arasında olmalı.</source>
+        <translation>&quot;%1&quot; is too large for the field &quot;%2&quot;: the value must lie between %3 and %4.</translation>
+    </message>
 </context>
 <context>
     <name>kevo::db::QueryDataset</name>
@@ -402,16 +565,16 @@
         <translation>%1: a table without a key cannot be updated.</translation>
     </message>
     <message>
-        <source>%1: kayıt artık tabloda yok; başka bir kullanıcı silmiş olabilir. Verileri tazeleyin.</source>
-        <translation>%1: the record is no longer in the table; another user may have deleted it. Refresh the data.</translation>
-    </message>
-    <message>
         <source>%1: anahtarı olmayan bir tablodan kayıt silinemez.</source>
         <translation>%1: records cannot be deleted from a table without a key.</translation>
     </message>
     <message>
         <source>%1: bekleyen değişiklikler varken önbellek kapatılamaz.</source>
         <translation>%1: the cache cannot be switched off while changes are pending.</translation>
+    </message>
+    <message>
+        <source>%1: %2 kaydı okunduktan sonra başka bir kullanıcı tarafından değiştirilmiş ya da silinmiş; hiçbir şey yazılmadı. Verileri tazeleyince son hâli görünür.</source>
+        <translation>%1: record %2 was changed or deleted by another user after it was read; nothing was written. Refresh the data to see it as it is now.</translation>
     </message>
 </context>
 <context>
@@ -495,6 +658,13 @@
     <message>
         <source>Dikkat!</source>
         <translation>Attention!</translation>
+    </message>
+</context>
+<context>
+    <name>kevo::dbctrls::LengthGuard</name>
+    <message>
+        <source>&quot;%1&quot; alanı en çok %2 karakter alabilir; yapıştırılan metin sığmıyor. Alandaki metin değiştirilmedi.</source>
+        <translation>The field &quot;%1&quot; holds at most %2 characters; the pasted text does not fit. The text in the field was not changed.</translation>
     </message>
 </context>
 <context>
