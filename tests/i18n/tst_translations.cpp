@@ -41,7 +41,8 @@ const QStringList SameInEnglish{"KEVO (Kevolant)",
                                 "Dil - Language",
                                 "E-mail",
                                 "%1 (%2)",
-                                "Cannot retrieve Version Information for %1", "www.kevo.example.org"};
+                                "Cannot retrieve Version Information for %1",
+                                "www.kevo.example.org"};
 
 } // namespace
 
