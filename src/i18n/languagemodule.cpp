@@ -143,10 +143,9 @@ void switchInterfaceLanguage(int languageId)
     if (!SwitchResourceModule(languageId) && languageId == LangTurkish)
         removeResourceModule();
     // Qt's texts speak the language of the program's texts: English is Qt's own.
-    const QString qtLanguage =
-        resourceModuleLanguage() == LangEnglish ? QStringLiteral("en") : QStringLiteral("tr");
-    if (qtTranslationsLanguage() != (qtLanguage == QLatin1String("en") ? QString() : qtLanguage))
-        installQtTranslations(qtLanguage);
+    const bool english = resourceModuleLanguage() == LangEnglish;
+    if (qtTranslationsLanguage() != (english ? QString() : QStringLiteral("tr")))
+        installQtTranslations(english ? QStringLiteral("en") : QStringLiteral("tr"));
     ReloadAllForms();
 }
 
