@@ -65,16 +65,17 @@ QString customersDatabasePath()
 namespace {
 
 const std::array<const char *, 40> NameFirst = {
-    "Akın", "Altın", "Aydınlık", "Bereket", "Beyaz", "Bilgi", "Çamlıca", "Çelik", "Dağlar", "Deniz",
-    "Doruk", "Emek", "Erciyes", "Fırat", "Gül", "Güven", "Hilal", "Irmak", "Işıklar", "İkbal",
-    "İlke", "İpek", "Kardelen", "Kartal", "Kuzey", "Lale", "Meltem", "Nur", "Ozan", "Ömür",
-    "Pınar", "Sahil", "Selçuk", "Şafak", "Toros", "Tuna", "Umut", "Üstün", "Vadi", "Zirve"};
+    "Akın",  "Altın", "Aydınlık", "Bereket", "Beyaz", "Bilgi", "Çamlıca", "Çelik", "Dağlar",  "Deniz",
+    "Doruk", "Emek",  "Erciyes",  "Fırat",   "Gül",   "Güven", "Hilal",   "Irmak", "Işıklar", "İkbal",
+    "İlke",  "İpek",  "Kardelen", "Kartal",  "Kuzey", "Lale",  "Meltem",  "Nur",   "Ozan",    "Ömür",
+    "Pınar", "Sahil", "Selçuk",   "Şafak",   "Toros", "Tuna",  "Umut",    "Üstün", "Vadi",    "Zirve"};
 const std::array<const char *, 20> NameSecond = {
-    "Yılmaz", "Kaya", "Demir", "Şahin", "Çelik", "Öztürk", "Aydın", "Arslan", "Doğan", "Kılıç",
-    "Işık", "İnce", "Güler", "Koç", "Erdoğan", "Özdemir", "Çetin", "Yıldırım", "Akgül", "Uçar"};
+    "Yılmaz", "Kaya", "Demir", "Şahin", "Çelik",   "Öztürk",  "Aydın", "Arslan",   "Doğan", "Kılıç",
+    "Işık",   "İnce", "Güler", "Koç",   "Erdoğan", "Özdemir", "Çetin", "Yıldırım", "Akgül", "Uçar"};
 const std::array<const char *, 20> NameTrade = {
-    "Tekstil", "İnşaat", "Hukuk Bürosu", "Lojistik", "Turizm", "Gıda", "İlaç", "Otomotiv", "Enerji", "Yayıncılık",
-    "Danışmanlık", "Makine", "Sigorta", "Elektronik", "Mimarlık", "Tarım", "Mobilya", "Kimya", "Bilişim", "Medikal"};
+    "Tekstil",  "İnşaat", "Hukuk Bürosu", "Lojistik",    "Turizm",  "Gıda",    "İlaç",
+    "Otomotiv", "Enerji", "Yayıncılık",   "Danışmanlık", "Makine",  "Sigorta", "Elektronik",
+    "Mimarlık", "Tarım",  "Mobilya",      "Kimya",       "Bilişim", "Medikal"};
 const std::array<const char *, 4> NameForm = {"A.Ş.", "Ltd. Şti.", "ve Ortakları", "San. ve Tic. A.Ş."};
 
 template <size_t N> QString pick(const std::array<const char *, N> &words, quint64 &state)
@@ -108,12 +109,14 @@ void ensureCustomersDatabase(db::Connection &bench)
         const int have = count.next() ? count.value(0).toInt() : 0;
         count.finish();
         copy.beginWrite();
-        QSqlQuery insert = copy.prepare(QStringLiteral(
-            "INSERT INTO \"Musteri\" (\"SirketAdi\", \"STemasKisi\", \"STelefon\", \"Reyting\") VALUES (?, ?, ?, ?)"));
+        QSqlQuery insert =
+            copy.prepare(QStringLiteral("INSERT INTO \"Musteri\" (\"SirketAdi\", \"STemasKisi\", "
+                                        "\"STelefon\", \"Reyting\") VALUES (?, ?, ?, ?)"));
         quint64 state = 20240801;
         for (int i = have; i < FindCustomers; ++i) {
-            const QString name = pick(NameFirst, state) + QLatin1Char(' ') + pick(NameSecond, state) + QLatin1Char(' ')
-                + pick(NameTrade, state) + QLatin1Char(' ') + pick(NameForm, state);
+            const QString name = pick(NameFirst, state) + QLatin1Char(' ') + pick(NameSecond, state) +
+                                 QLatin1Char(' ') + pick(NameTrade, state) + QLatin1Char(' ') +
+                                 pick(NameForm, state);
             insert.bindValue(0, name);
             insert.bindValue(1, pick(NameSecond, state));
             insert.bindValue(2, QStringLiteral("0 (212) %1").arg(1000000 + i));

@@ -3,17 +3,17 @@
 
 #include "data/verimod.h"
 #include "db/datasource.h"
-#include "dbctrls/dbgrid.h"
 #include "db/tabledataset.h"
+#include "dbctrls/dbgrid.h"
 #include "main/bulvelocate.h"
 #include "main/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QScrollBar>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -95,11 +95,12 @@ void BM_LocateCustomerPrefix(benchmark::State &state)
 {
     auto customers = table("Musteri");
     customers->open();
-    const QStringList keys{QStringLiteral("ı"), QStringLiteral("ılgaz"), QStringLiteral("İstanbul T"),
+    const QStringList keys{QStringLiteral("ı"),      QStringLiteral("ılgaz"),    QStringLiteral("İstanbul T"),
                            QStringLiteral("şİMŞEK"), QStringLiteral("üNAL oto"), QStringLiteral("yok böyle")};
     int i = 0;
     for (auto _ : state) {
-        const bool found = customers->locate(QStringLiteral("SirketAdi"), keys[i++ % keys.size()], {true, true});
+        const bool found =
+            customers->locate(QStringLiteral("SirketAdi"), keys[i++ % keys.size()], {true, true});
         benchmark::DoNotOptimize(found);
     }
 }
@@ -309,7 +310,8 @@ void BM_ShowStoredOrder(benchmark::State &state)
         module.showStoredRows(module.tbSipW);
     }
     module.tbSip->cancel();
-    QSqlQuery(connection().database()).exec(QStringLiteral("DELETE FROM \"Siparis\" WHERE \"SMusRef\" = 'sihirbaz'"));
+    QSqlQuery(connection().database())
+        .exec(QStringLiteral("DELETE FROM \"Siparis\" WHERE \"SMusRef\" = 'sihirbaz'"));
 }
 BENCHMARK(BM_ShowStoredOrder)->Unit(benchmark::kMillisecond)->Iterations(10);
 

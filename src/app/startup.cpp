@@ -109,7 +109,9 @@ bool createWindows()
     if (data::VeriMod && main::frmMain)
         main::frmMain->externalCommands.insert(wizards::createWizards(
             *data::VeriMod, main::frmMain,
-            [] { return main::frmMain && main::frmMain->OpenDialog1 ? main::frmMain->OpenDialog1() : QString(); },
+            [] {
+                return main::frmMain && main::frmMain->OpenDialog1 ? main::frmMain->OpenDialog1() : QString();
+            },
             create));
     return main::frmMain != nullptr;
 }

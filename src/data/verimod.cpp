@@ -54,8 +54,8 @@ TVeriMod::~TVeriMod()
         VeriMod = nullptr;
 }
 
-TableDataset *TVeriMod::table(const char *name, const char *tableName, db::DataSource *&source, const char *sourceName,
-                              const QStringList &fieldNames)
+TableDataset *TVeriMod::table(const char *name, const char *tableName, db::DataSource *&source,
+                              const char *sourceName, const QStringList &fieldNames)
 {
     auto *ds = new TableDataset(&DaredavDB, this);
     ds->setObjectName(u(name));
@@ -139,8 +139,8 @@ void TVeriMod::buildDatasets()
     tbMusDur = table("tbMusDur", "Reyting.DB", dsMusDur, "dsMusDur");
     tbTer = table("tbTer", "Tercuman", dsTer, "dsTer");
     tbTer2 = table("tbTer2", "Tercuman", dsTer2, "dsTer2",
-                   names({"TercumanKodu", "TAdiSoyadi", "TAdresi", "TTelefonNo", "TFaksNo", "TGSMNo", "TReyting",
-                          "TNotlar"}));
+                   names({"TercumanKodu", "TAdiSoyadi", "TAdresi", "TTelefonNo", "TFaksNo", "TGSMNo",
+                          "TReyting", "TNotlar"}));
     tbTer2->setReadOnly(true);
     tbTerDur = table("tbTerDur", "TReyting", dsTerDur, "dsTerDur");
     tbDil = table("tbDil", "Diller", dsDil, "dsDil");
@@ -206,7 +206,8 @@ void TVeriMod::buildDatasets()
     toplam.type = FieldType::Money;
     toplam.displayWidth = 50;
     qSipHes->declareField(toplam);
-    qSipHes->setSql({QStringLiteral("SELECT SUM(SToplamFiyat) AS TOPLAM"), QStringLiteral("FROM Siparis Siparis")});
+    qSipHes->setSql(
+        {QStringLiteral("SELECT SUM(SToplamFiyat) AS TOPLAM"), QStringLiteral("FROM Siparis Siparis")});
 
     qSipHes2 = query("qSipHes2", dsHesapSip2, "dsHesapSip2");
     // The sum of a money column is money: the customer's total shows like the other two, on
@@ -215,14 +216,16 @@ void TVeriMod::buildDatasets()
     altToplam.name = QStringLiteral("ALTTOPLAM");
     altToplam.type = FieldType::Money;
     qSipHes2->declareField(altToplam);
-    qSipHes2->setSql({QStringLiteral("SELECT SUM(SToplamFiyat) AS ALTTOPLAM"), QStringLiteral("FROM Siparis Siparis")});
+    qSipHes2->setSql(
+        {QStringLiteral("SELECT SUM(SToplamFiyat) AS ALTTOPLAM"), QStringLiteral("FROM Siparis Siparis")});
 
     qSipTerHes = query("qSipTerHes", dsSipTerHes, "dsSipTerHes");
     FieldDef tercToplam;
     tercToplam.name = QStringLiteral("TERCTOPLAM");
     tercToplam.type = FieldType::Money;
     qSipTerHes->declareField(tercToplam);
-    qSipTerHes->setSql({QStringLiteral("SELECT SUM(SipTerTop) AS TERCTOPLAM"), QStringLiteral("FROM \"SipAra.db\" Sipara")});
+    qSipTerHes->setSql(
+        {QStringLiteral("SELECT SUM(SipTerTop) AS TERCTOPLAM"), QStringLiteral("FROM \"SipAra.db\" Sipara")});
 }
 
 void TVeriMod::buildLookups()
@@ -268,7 +271,9 @@ void TVeriMod::buildLookups()
 
 void TVeriMod::connectEvents()
 {
-    auto on = [this](void (TVeriMod::*handler)()) { return [this, handler](db::Dataset &) { (this->*handler)(); }; };
+    auto on = [this](void (TVeriMod::*handler)()) {
+        return [this, handler](db::Dataset &) { (this->*handler)(); };
+    };
     tbSip->events.onNewRecord = on(&TVeriMod::tbSipNewRecord);
     tbSip->events.afterScroll = on(&TVeriMod::tbSipAfterScroll);
     tbMus->events.onNewRecord = on(&TVeriMod::tbMusNewRecord);
@@ -291,10 +296,10 @@ db::Dataset *TVeriMod::dataset(const QString &name) const
 
 QList<db::Dataset *> TVeriMod::openingOrder() const
 {
-    return {tbMus,      tbMusYMW,    tbMus2,     tbMusDur,  tbSip,     tbSipW,     tbTer,     tbTerW,
-            tbTerDur,   tbSipAra,    tbSipAraB,  tbSipAraBW, tbSipAraC, tbSipAraD,  tbDil,     tbDilYDW,
-            tbDilTerA,  tbDilTerAW,  tblDilTerAB, tblDilTerAC, tbSipDos, tbSipDosW, tbSipDos2, tbSipDos3,
-            tbSip2,     qSipHes,     tblTeklif,  tblDilTer2, tbTerDil,  tbDilforLk};
+    return {tbMus,     tbMusYMW,   tbMus2,      tbMusDur,    tbSip,     tbSipW,    tbTer,     tbTerW,
+            tbTerDur,  tbSipAra,   tbSipAraB,   tbSipAraBW,  tbSipAraC, tbSipAraD, tbDil,     tbDilYDW,
+            tbDilTerA, tbDilTerAW, tblDilTerAB, tblDilTerAC, tbSipDos,  tbSipDosW, tbSipDos2, tbSipDos3,
+            tbSip2,    qSipHes,    tblTeklif,   tblDilTer2,  tbTerDil,  tbDilforLk};
 }
 
 } // namespace kevo::data

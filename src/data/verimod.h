@@ -33,14 +33,14 @@ public:
     db::Connection DaredavDB;
 
     // Datasets over tables, each with its data source.
-    db::TableDataset *tbSip, *tbSipAra, *tbSipAraB, *tbSipDos, *tbMus, *tbSip2, *tbSipAraC, *tbSipDos2, *tbMus2,
-        *tbMusDur, *tbTer, *tbTer2, *tbTerDur, *tbDil, *tbDilforLk, *tbTerDil, *tbDilTerA, *tblDilTerAB, *tblDilTerAC,
-        *tblDilTer2, *tbSipAraD, *tbSipDos3, *tblTeklif, *tbSipW, *tbSipAraBW, *tbSipDosW, *tbMusYMW, *tbTerW,
-        *tbDilTerAW, *tbDilYDW;
+    db::TableDataset *tbSip, *tbSipAra, *tbSipAraB, *tbSipDos, *tbMus, *tbSip2, *tbSipAraC, *tbSipDos2,
+        *tbMus2, *tbMusDur, *tbTer, *tbTer2, *tbTerDur, *tbDil, *tbDilforLk, *tbTerDil, *tbDilTerA,
+        *tblDilTerAB, *tblDilTerAC, *tblDilTer2, *tbSipAraD, *tbSipDos3, *tblTeklif, *tbSipW, *tbSipAraBW,
+        *tbSipDosW, *tbMusYMW, *tbTerW, *tbDilTerAW, *tbDilYDW;
     db::DataSource *dsSip, *dsSipAra, *dsSipAraB, *dsSipDos, *dsMus, *dsSip2, *dsSipAraC, *dsSipDos2, *dsMus2,
-        *dsMusDur, *dsTer, *dsTer2, *dsTerDur, *dsDil, *dsDilforLk, *dsTerDil, *dbDilTerA, *dsDilTerAB, *dsDilTerAC,
-        *dsDilTer2, *dsSipAraD, *dsSipDos3, *dsTeklif, *dsSipW, *dsSipAraBW, *dsSipDosW, *dsMusYMW, *dsTerW,
-        *dsDilTerAW, *dsDilYDW;
+        *dsMusDur, *dsTer, *dsTer2, *dsTerDur, *dsDil, *dsDilforLk, *dsTerDil, *dbDilTerA, *dsDilTerAB,
+        *dsDilTerAC, *dsDilTer2, *dsSipAraD, *dsSipDos3, *dsTeklif, *dsSipW, *dsSipAraBW, *dsSipDosW,
+        *dsMusYMW, *dsTerW, *dsDilTerAW, *dsDilYDW;
 
     // Aggregate queries.
     db::QueryDataset *qSipHes, *qSipHes2, *qSipTerHes;
@@ -85,8 +85,8 @@ public:
     void tbDilTerANewRecord();
 
 private:
-    db::TableDataset *table(const char *name, const char *tableName, db::DataSource *&source, const char *sourceName,
-                            const QStringList &fieldNames = {});
+    db::TableDataset *table(const char *name, const char *tableName, db::DataSource *&source,
+                            const char *sourceName, const QStringList &fieldNames = {});
     db::QueryDataset *query(const char *name, db::DataSource *&source, const char *sourceName);
     void lookup(db::TableDataset *ds, const char *name, const char *keyField, db::Dataset *lookupDataset,
                 const char *lookupKey, const char *resultField, const char *label, int size, int width = 0);

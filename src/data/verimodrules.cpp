@@ -126,10 +126,11 @@ void TVeriMod::refuseUnsentOrder(db::Dataset &ds, const char *linkField)
     if (ds.fieldByName(QString::fromLatin1(linkField))->asInteger() != 0)
         return;
     if (m_main)
-        m_main->showAttention(tr("Sipariş Formunda veritabanına gönderilmemiş durumda güncellemeleriniz var!")
-                              + QStringLiteral("\n\r")
-                              + tr("Burada veri girmek ve veritabına kaydetmek için, önce bu verileri veritabanına "
-                                   "gönderin (F12)"));
+        m_main->showAttention(
+            tr("Sipariş Formunda veritabanına gönderilmemiş durumda güncellemeleriniz var!") +
+            QStringLiteral("\n\r") +
+            tr("Burada veri girmek ve veritabına kaydetmek için, önce bu verileri veritabanına "
+               "gönderin (F12)"));
     ds.cancel();
     throw db::Abort();
 }
@@ -193,16 +194,19 @@ void TVeriMod::recomputeTotals()
             if (qSipHes2->isOpen())
                 qSipHes2->close();
             // The key is read as an integer, so only digits can reach the statement.
-            qSipHes2->setSql({QStringLiteral("SELECT SUM(SToplamFiyat) AS ALTTOPLAM FROM Siparis Siparis WHERE SMusteri=")
-                              + QString::number(tbMus->fieldByName(QStringLiteral("SirketNo"))->asInteger())});
+            qSipHes2->setSql(
+                {QStringLiteral(
+                     "SELECT SUM(SToplamFiyat) AS ALTTOPLAM FROM Siparis Siparis WHERE SMusteri=") +
+                 QString::number(tbMus->fieldByName(QStringLiteral("SirketNo"))->asInteger())});
             qSipHes2->prepare();
             qSipHes2->open();
 
             if (qSipTerHes->isOpen())
                 qSipTerHes->close();
             qSipTerHes->setSql(
-                {QStringLiteral("SELECT SUM(SipTerTop) AS TERCTOPLAM FROM \"SipAra.db\" Sipara WHERE Sipter=")
-                 + QString::number(tbTer->fieldByName(QStringLiteral("TercumanKodu"))->asInteger())});
+                {QStringLiteral(
+                     "SELECT SUM(SipTerTop) AS TERCTOPLAM FROM \"SipAra.db\" Sipara WHERE Sipter=") +
+                 QString::number(tbTer->fieldByName(QStringLiteral("TercumanKodu"))->asInteger())});
             qSipTerHes->prepare();
             qSipTerHes->open();
         }

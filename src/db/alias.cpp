@@ -57,7 +57,8 @@ QString AliasRegistry::readableFile()
                     .arg(explicitFile));
         return explicitFile;
     }
-    const QString userFile = homeSubdir("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/aliases.ini");
+    const QString userFile =
+        homeSubdir("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/aliases.ini");
     if (QFileInfo::exists(userFile))
         return userFile;
     const QString systemFile = QStringLiteral("/etc/kevo/aliases.ini");
@@ -76,8 +77,8 @@ QString AliasRegistry::writableFile()
 
 QString AliasRegistry::defaultSqlitePath(const QString &alias)
 {
-    return homeSubdir("XDG_DATA_HOME", QStringLiteral(".local/share")) + QLatin1Char('/') + alias
-        + QStringLiteral(".sqlite");
+    return homeSubdir("XDG_DATA_HOME", QStringLiteral(".local/share")) + QLatin1Char('/') + alias +
+           QStringLiteral(".sqlite");
 }
 
 AliasConfig AliasRegistry::resolve(const QString &alias)
@@ -111,7 +112,8 @@ AliasConfig AliasRegistry::resolve(const QString &alias)
         return config;
 
     ini.beginGroup(alias);
-    const QString driver = ini.value(QStringLiteral("driver"), QStringLiteral("sqlite")).toString().trimmed().toLower();
+    const QString driver =
+        ini.value(QStringLiteral("driver"), QStringLiteral("sqlite")).toString().trimmed().toLower();
     if (driver == QLatin1String("sqlite")) {
         config.driver = Driver::Sqlite;
         QString path = ini.value(QStringLiteral("path")).toString().trimmed();

@@ -114,8 +114,8 @@ void Connection::connectTo(const AliasConfig &config, OpenMode mode)
     m_alias = config;
     m_mode = mode;
     const QString where = m_alias.origin.isEmpty()
-        ? QStringLiteral("the default location (no alias file defines it)")
-        : QStringLiteral("alias file %1").arg(m_alias.origin);
+                              ? QStringLiteral("the default location (no alias file defines it)")
+                              : QStringLiteral("alias file %1").arg(m_alias.origin);
 
     QSqlDatabase db;
     bool fresh = false; // a new, empty SQLite file
@@ -210,7 +210,8 @@ bool Connection::openSqlite(QSqlDatabase &db, OpenMode mode, const QString &wher
     // A database that cannot be written is opened for reading. A database in WAL mode in a
     // folder where its shared-memory file cannot be made is readable only as unchanging.
     const bool folderWritable = QFileInfo(file.absolutePath()).isWritable();
-    const bool readOnly = mode == OpenMode::ReadOnly || (file.exists() && (!file.isWritable() || !folderWritable));
+    const bool readOnly =
+        mode == OpenMode::ReadOnly || (file.exists() && (!file.isWritable() || !folderWritable));
     const bool immutable =
         readOnly && wal && !folderWritable && !QFileInfo::exists(path + QStringLiteral("-shm"));
     QStringList options{QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(lockTimeout)};

@@ -29,10 +29,10 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    QString name;          // component name, e.g. "DaredavDB"
-    QString databaseName;  // the name datasets refer to, e.g. "TerDB"
-    QString aliasName;     // e.g. "Daredav4"
-    QStringList params;    // "KEY=value" lines, e.g. "USER NAME=..." and "password=..."
+    QString name;         // component name, e.g. "DaredavDB"
+    QString databaseName; // the name datasets refer to, e.g. "TerDB"
+    QString aliasName;    // e.g. "Daredav4"
+    QStringList params;   // "KEY=value" lines, e.g. "USER NAME=..." and "password=..."
     bool loginPrompt = false;
     // How long a statement waits for another user's lock before it fails as busy, and how long
     // a server may take over one statement; in milliseconds, applied when connecting.

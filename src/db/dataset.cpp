@@ -260,7 +260,8 @@ void Dataset::setFieldValue(Field *field, const QVariant &value)
 {
     checkActive();
     if (field->isLookup())
-        throw DatabaseError(tr("%1: \"%2\" alanı hesaplanır, değiştirilemez.").arg(describe(), field->fieldName()));
+        throw DatabaseError(
+            tr("%1: \"%2\" alanı hesaplanır, değiştirilemez.").arg(describe(), field->fieldName()));
     if (!isEditing())
         throw DatabaseError(tr("%1: veri kümesi düzenleme ya da ekleme durumunda değil.").arg(describe()));
     const QVariant v = coerceValue(field->def(), value); // throws on bad input; nothing changed
@@ -284,7 +285,8 @@ void Dataset::open()
     if (isOpen())
         return;
     for (auto &f : m_fields) {
-        if (f->isLookup() && f->lookup().dataset && f->lookup().dataset != this && !f->lookup().dataset->isOpen())
+        if (f->isLookup() && f->lookup().dataset && f->lookup().dataset != this &&
+            !f->lookup().dataset->isOpen())
             f->lookup().dataset->open();
     }
     run(events.beforeOpen);
@@ -431,7 +433,8 @@ bool Dataset::locate(const QString &fieldName, const QVariant &value, LocateOpti
     const Field *field = fieldByName(fieldName);
     const int count = m_rows.rowCount();
     int found = -1;
-    const bool textual = field->isLookup() || field->dataType() == FieldType::Text || field->dataType() == FieldType::Memo;
+    const bool textual =
+        field->isLookup() || field->dataType() == FieldType::Text || field->dataType() == FieldType::Memo;
     if (textual) {
         // Letter case is folded while comparing, not ahead of it: a keystroke in a find box
         // looks at a few letters of each row, and nothing has to be redone after a change.
@@ -439,7 +442,8 @@ bool Dataset::locate(const QString &fieldName, const QVariant &value, LocateOpti
         const QString wanted = fold ? foldText(value.toString()) : value.toString();
         const auto matches = [&](QStringView candidate) {
             if (fold)
-                return options.partialKey ? foldedStartsWith(candidate, wanted) : foldedEquals(candidate, wanted);
+                return options.partialKey ? foldedStartsWith(candidate, wanted)
+                                          : foldedEquals(candidate, wanted);
             return options.partialKey ? candidate.startsWith(wanted) : candidate == wanted;
         };
         for (int r = 0; r < count && found < 0; ++r) {
@@ -450,13 +454,14 @@ bool Dataset::locate(const QString &fieldName, const QVariant &value, LocateOpti
     } else {
         QVariant wanted;
         try {
-            wanted = value.metaType().id() == QMetaType::QString ? parseEditText(field->def(), value.toString())
-                                                                  : coerceValue(field->def(), value);
+            wanted = value.metaType().id() == QMetaType::QString
+                         ? parseEditText(field->def(), value.toString())
+                         : coerceValue(field->def(), value);
         } catch (const DatabaseError &) {
             return false; // a value the field cannot hold matches no row
         }
-        if (field->isNumeric() && field->dataType() != FieldType::Money && field->dataType() != FieldType::Number
-            && !isNullValue(wanted)) {
+        if (field->isNumeric() && field->dataType() != FieldType::Money &&
+            field->dataType() != FieldType::Number && !isNullValue(wanted)) {
             found = findRowByInt(field->column(), wanted.toInt());
         } else {
             for (int r = 0; r < count && found < 0; ++r) {

@@ -76,12 +76,24 @@ void DataSource::setDataset(Dataset *dataset)
 void DataSource::tell(DataLink *link, DataEvent event, Field *field)
 {
     switch (event) {
-    case DataEvent::ActiveChanged: link->activeChanged(); break;
-    case DataEvent::DataSetChanged: link->dataSetChanged(); break;
-    case DataEvent::Scrolled: link->scrolled(); break;
-    case DataEvent::RecordChanged: link->recordChanged(field); break;
-    case DataEvent::StateChanged: link->stateChanged(); break;
-    case DataEvent::UpdateRecord: link->updateRecord(); break;
+    case DataEvent::ActiveChanged:
+        link->activeChanged();
+        break;
+    case DataEvent::DataSetChanged:
+        link->dataSetChanged();
+        break;
+    case DataEvent::Scrolled:
+        link->scrolled();
+        break;
+    case DataEvent::RecordChanged:
+        link->recordChanged(field);
+        break;
+    case DataEvent::StateChanged:
+        link->stateChanged();
+        break;
+    case DataEvent::UpdateRecord:
+        link->updateRecord();
+        break;
     }
 }
 
@@ -103,9 +115,15 @@ void DataSource::notify(DataEvent event, Field *field)
     }
     switch (event) {
     case DataEvent::ActiveChanged:
-    case DataEvent::StateChanged: Q_EMIT stateChanged(); Q_EMIT dataChanged(); break;
-    case DataEvent::UpdateRecord: break;
-    default: Q_EMIT dataChanged(); break;
+    case DataEvent::StateChanged:
+        Q_EMIT stateChanged();
+        Q_EMIT dataChanged();
+        break;
+    case DataEvent::UpdateRecord:
+        break;
+    default:
+        Q_EMIT dataChanged();
+        break;
     }
 }
 

@@ -130,10 +130,14 @@ QString displayText(const FieldDef &field, const QVariant &value, const QLocale 
     if (!value.isValid() || value.isNull())
         return QString();
     switch (field.type) {
-    case FieldType::Money: return locale.toCurrencyString(value.toDouble());
-    case FieldType::Boolean: return boolTexts(field)[value.toBool() ? 0 : 1];
-    case FieldType::DateTime: return value.toDateTime().date().toString(dateFormat(locale));
-    default: return editText(field, value, locale);
+    case FieldType::Money:
+        return locale.toCurrencyString(value.toDouble());
+    case FieldType::Boolean:
+        return boolTexts(field)[value.toBool() ? 0 : 1];
+    case FieldType::DateTime:
+        return value.toDateTime().date().toString(dateFormat(locale));
+    default:
+        return editText(field, value, locale);
     }
 }
 
@@ -143,20 +147,26 @@ QString editText(const FieldDef &field, const QVariant &value, const QLocale &lo
         return QString();
     switch (field.type) {
     case FieldType::AutoInc:
-    case FieldType::Integer: return QString::number(value.toInt());
+    case FieldType::Integer:
+        return QString::number(value.toInt());
     case FieldType::Money:
-    case FieldType::Number: return formatNumber(value.toDouble(), locale);
-    case FieldType::Boolean: return boolTexts(field)[value.toBool() ? 0 : 1];
-    case FieldType::DateTime: return value.toDateTime().date().toString(dateFormat(locale));
+    case FieldType::Number:
+        return formatNumber(value.toDouble(), locale);
+    case FieldType::Boolean:
+        return boolTexts(field)[value.toBool() ? 0 : 1];
+    case FieldType::DateTime:
+        return value.toDateTime().date().toString(dateFormat(locale));
     case FieldType::Text:
-    case FieldType::Memo: return value.toString();
+    case FieldType::Memo:
+        return value.toString();
     }
     return value.toString();
 }
 
 QVariant parseEditText(const FieldDef &field, const QString &input, const QLocale &locale)
 {
-    const QString text = field.type == FieldType::Text || field.type == FieldType::Memo ? input : input.trimmed();
+    const QString text =
+        field.type == FieldType::Text || field.type == FieldType::Memo ? input : input.trimmed();
     switch (field.type) {
     case FieldType::Text:
     case FieldType::Memo:
@@ -197,11 +207,11 @@ QVariant parseEditText(const FieldDef &field, const QString &input, const QLocal
         if (text.isEmpty())
             return QVariant();
         const QStringList pair = boolTexts(field);
-        if (text.compare(pair[0], Qt::CaseInsensitive) == 0 || text == QLatin1String("1")
-            || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        if (text.compare(pair[0], Qt::CaseInsensitive) == 0 || text == QLatin1String("1") ||
+            text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
             return true;
-        if (text.compare(pair[1], Qt::CaseInsensitive) == 0 || text == QLatin1String("0")
-            || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        if (text.compare(pair[1], Qt::CaseInsensitive) == 0 || text == QLatin1String("0") ||
+            text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
             return false;
         invalid(QT_TRANSLATE_NOOP("kevo::db::Field",
                                   "\"%1\", \"%2\" alanı için geçerli bir mantıksal değer değil."),
@@ -259,7 +269,8 @@ QVariant coerceValue(const FieldDef &field, const QVariant &value)
                     field, value.toString());
         return checkedAmount(field, v, value.toString());
     }
-    case FieldType::Boolean: return value.toBool();
+    case FieldType::Boolean:
+        return value.toBool();
     case FieldType::DateTime: {
         QDateTime dt = value.toDateTime();
         if (value.metaType().id() == QMetaType::QDate)

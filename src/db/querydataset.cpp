@@ -10,7 +10,6 @@
 
 namespace kevo::db {
 
-
 QueryDataset::QueryDataset(Connection *connection, QObject *parent)
     : Dataset(parent)
     , m_connection(connection)
@@ -55,31 +54,32 @@ void QueryDataset::loadRows(RowStore &rows)
             rows.setRowId(r, newRowId());
         return;
     }
-    selectRows(*m_connection, m_resolved, {}, rows, [this] { return newRowId(); },
-               [this](const QList<ResultColumn> &columns) {
-                   QList<FieldDef> defs;
-                   for (const ResultColumn &column : columns) {
-                       FieldDef def;
-                       def.name = column.name;
-                       def.type = column.type;
-                       for (const FieldDef &d : std::as_const(m_declared)) {
-                           if (sameName(d.name, def.name))
-                               def = d;
-                       }
-                       defs << def;
-                   }
-                   // Keep the fields (and what controls know of them) when the columns are the same.
-                   bool same = int(fields().size()) == defs.size();
-                   for (int i = 0; same && i < defs.size(); ++i)
-                       same = fields()[size_t(i)]->fieldName() == defs[i].name
-                           && fields()[size_t(i)]->dataType() == defs[i].type;
-                   if (!same)
-                       setStoredFields(defs);
-                   QList<FieldType> types;
-                   for (const FieldDef &d : std::as_const(defs))
-                       types << d.type;
-                   return types;
-               });
+    selectRows(
+        *m_connection, m_resolved, {}, rows, [this] { return newRowId(); },
+        [this](const QList<ResultColumn> &columns) {
+            QList<FieldDef> defs;
+            for (const ResultColumn &column : columns) {
+                FieldDef def;
+                def.name = column.name;
+                def.type = column.type;
+                for (const FieldDef &d : std::as_const(m_declared)) {
+                    if (sameName(d.name, def.name))
+                        def = d;
+                }
+                defs << def;
+            }
+            // Keep the fields (and what controls know of them) when the columns are the same.
+            bool same = int(fields().size()) == defs.size();
+            for (int i = 0; same && i < defs.size(); ++i)
+                same = fields()[size_t(i)]->fieldName() == defs[i].name &&
+                       fields()[size_t(i)]->dataType() == defs[i].type;
+            if (!same)
+                setStoredFields(defs);
+            QList<FieldType> types;
+            for (const FieldDef &d : std::as_const(defs))
+                types << d.type;
+            return types;
+        });
     if (rows.rowCount() <= 100)
         m_cache = Cached{m_resolved, version, rows};
     else

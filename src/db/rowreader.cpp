@@ -48,8 +48,8 @@ template <typename Char> bool parseDigits(const Char *s, int n, int &value)
 template <typename Char> bool parseDateTime(const Char *s, qsizetype n, qint64 &msecs)
 {
     int y, mo, d, h = 0, mi = 0, sec = 0;
-    if (n < 10 || s[4] != '-' || s[7] != '-' || !parseDigits(s, 4, y) || !parseDigits(s + 5, 2, mo)
-        || !parseDigits(s + 8, 2, d))
+    if (n < 10 || s[4] != '-' || s[7] != '-' || !parseDigits(s, 4, y) || !parseDigits(s + 5, 2, mo) ||
+        !parseDigits(s + 8, 2, d))
         return false;
     if (mo < 1 || mo > 12 || d < 1 || d > 31)
         return false;
@@ -59,7 +59,8 @@ template <typename Char> bool parseDateTime(const Char *s, qsizetype n, qint64 &
         if (n >= 19 && (s[16] != ':' || !parseDigits(s + 17, 2, sec)))
             return false;
     }
-    msecs = daysFromCivil(y, unsigned(mo), unsigned(d)) * MSecsPerDay + ((h * 60 + mi) * 60 + sec) * qint64(1000);
+    msecs =
+        daysFromCivil(y, unsigned(mo), unsigned(d)) * MSecsPerDay + ((h * 60 + mi) * 60 + sec) * qint64(1000);
     return true;
 }
 
@@ -71,12 +72,20 @@ void pushValue(RowStore &rows, int c, const QVariant &v)
     }
     switch (rows.columnType(c)) {
     case FieldType::AutoInc:
-    case FieldType::Integer: rows.pushInt(c, v.toInt()); break;
-    case FieldType::Boolean: rows.pushInt(c, v.toBool() ? 1 : 0); break;
+    case FieldType::Integer:
+        rows.pushInt(c, v.toInt());
+        break;
+    case FieldType::Boolean:
+        rows.pushInt(c, v.toBool() ? 1 : 0);
+        break;
     case FieldType::Money:
-    case FieldType::Number: rows.pushDouble(c, v.toDouble()); break;
+    case FieldType::Number:
+        rows.pushDouble(c, v.toDouble());
+        break;
     case FieldType::Text:
-    case FieldType::Memo: rows.pushText(c, v.toString()); break;
+    case FieldType::Memo:
+        rows.pushText(c, v.toString());
+        break;
     case FieldType::DateTime: {
         qint64 ms = 0;
         if (v.metaType().id() == QMetaType::QDateTime)
@@ -129,12 +138,17 @@ FieldType typeOf(const QMetaType &type)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Short:
-    case QMetaType::UShort: return FieldType::Integer;
-    case QMetaType::Bool: return FieldType::Boolean;
+    case QMetaType::UShort:
+        return FieldType::Integer;
+    case QMetaType::Bool:
+        return FieldType::Boolean;
     case QMetaType::QDateTime:
-    case QMetaType::QDate: return FieldType::DateTime;
-    case QMetaType::QString: return FieldType::Text;
-    default: return FieldType::Number;
+    case QMetaType::QDate:
+        return FieldType::DateTime;
+    case QMetaType::QString:
+        return FieldType::Text;
+    default:
+        return FieldType::Number;
     }
 }
 
@@ -165,11 +179,16 @@ void selectNative(Connection &connection, sqlite3 *db, const QString &sql, const
             switch (v.metaType().id()) {
             case QMetaType::Int:
             case QMetaType::LongLong:
-            case QMetaType::Bool: rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong()); break;
-            case QMetaType::Double: rc = sqlite3_bind_double(stmt, i + 1, v.toDouble()); break;
+            case QMetaType::Bool:
+                rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+                break;
+            case QMetaType::Double:
+                rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+                break;
             default:
                 keep << v.toString().toUtf8();
-                rc = sqlite3_bind_text(stmt, i + 1, keep.last().constData(), int(keep.last().size()), SQLITE_STATIC);
+                rc = sqlite3_bind_text(stmt, i + 1, keep.last().constData(), int(keep.last().size()),
+                                       SQLITE_STATIC);
             }
         }
         if (rc != SQLITE_OK)
@@ -198,9 +217,13 @@ void selectNative(Connection &connection, sqlite3 *db, const QString &sql, const
             switch (rows.columnType(c)) {
             case FieldType::AutoInc:
             case FieldType::Integer:
-            case FieldType::Boolean: rows.pushInt(c, sqlite3_column_int(stmt, c)); break;
+            case FieldType::Boolean:
+                rows.pushInt(c, sqlite3_column_int(stmt, c));
+                break;
             case FieldType::Money:
-            case FieldType::Number: rows.pushDouble(c, sqlite3_column_double(stmt, c)); break;
+            case FieldType::Number:
+                rows.pushDouble(c, sqlite3_column_double(stmt, c));
+                break;
             case FieldType::Text:
             case FieldType::Memo: {
                 const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QStringDecoder>
 
-
 #include <atomic>
 
 namespace kevo::db {
@@ -24,12 +23,16 @@ RowStore::Kind RowStore::kindOf(FieldType type)
     switch (type) {
     case FieldType::AutoInc:
     case FieldType::Integer:
-    case FieldType::Boolean: return Kind::Int32;
-    case FieldType::DateTime: return Kind::Int64;
+    case FieldType::Boolean:
+        return Kind::Int32;
+    case FieldType::DateTime:
+        return Kind::Int64;
     case FieldType::Money:
-    case FieldType::Number: return Kind::Double;
+    case FieldType::Number:
+        return Kind::Double;
     case FieldType::Text:
-    case FieldType::Memo: return Kind::Text;
+    case FieldType::Memo:
+        return Kind::Text;
     }
     return Kind::Text;
 }
@@ -54,7 +57,8 @@ QDateTime RowStore::fromMSecs(qint64 msecs)
         rest += MSecsPerDay;
         --days;
     }
-    return QDateTime(QDate::fromJulianDay(days + JulianDayOfEpoch), QTime::fromMSecsSinceStartOfDay(int(rest)));
+    return QDateTime(QDate::fromJulianDay(days + JulianDayOfEpoch),
+                     QTime::fromMSecsSinceStartOfDay(int(rest)));
 }
 
 void RowStore::setColumns(const QList<FieldType> &types)
@@ -128,9 +132,12 @@ QVariant RowStore::value(int row, int col) const
         if (c.type == FieldType::Boolean)
             return QVariant(c.ints[size_t(row)] != 0);
         return QVariant(qint32(c.ints[size_t(row)]));
-    case Kind::Int64: return QVariant(fromMSecs(c.ints[size_t(row)]));
-    case Kind::Double: return QVariant(c.doubles[size_t(row)]);
-    case Kind::Text: break;
+    case Kind::Int64:
+        return QVariant(fromMSecs(c.ints[size_t(row)]));
+    case Kind::Double:
+        return QVariant(c.doubles[size_t(row)]);
+    case Kind::Text:
+        break;
     }
     return QVariant();
 }
@@ -164,7 +171,9 @@ void RowStore::setValue(int row, int col, const QVariant &v)
     Column &c = m_columns[size_t(col)];
     const bool null = !v.isValid() || v.isNull();
     switch (c.kind) {
-    case Kind::Text: c.setText(row, null ? QString() : v.toString(), null); break;
+    case Kind::Text:
+        c.setText(row, null ? QString() : v.toString(), null);
+        break;
     case Kind::Int32:
         c.nulls[size_t(row)] = null;
         c.ints[size_t(row)] = null ? 0 : (c.type == FieldType::Boolean ? (v.toBool() ? 1 : 0) : v.toInt());
@@ -203,8 +212,12 @@ void RowStore::insertValue(Column &c, int at, const QVariant &v)
         c.ints.insert(c.ints.begin() + at,
                       null ? 0 : (c.type == FieldType::Boolean ? (v.toBool() ? 1 : 0) : qint64(v.toInt())));
         break;
-    case Kind::Int64: c.ints.insert(c.ints.begin() + at, null ? 0 : toMSecs(v.toDateTime())); break;
-    case Kind::Double: c.doubles.insert(c.doubles.begin() + at, null ? 0.0 : v.toDouble()); break;
+    case Kind::Int64:
+        c.ints.insert(c.ints.begin() + at, null ? 0 : toMSecs(v.toDateTime()));
+        break;
+    case Kind::Double:
+        c.doubles.insert(c.doubles.begin() + at, null ? 0.0 : v.toDouble());
+        break;
     }
     c.nulls.insert(c.nulls.begin() + at, char(null));
 }
@@ -285,8 +298,12 @@ void RowStore::pushNull(int col)
         c.starts.push_back(quint32(c.chars.size()));
         c.lengths.push_back(-1);
         return;
-    case Kind::Double: c.doubles.push_back(0.0); break;
-    default: c.ints.push_back(0); break;
+    case Kind::Double:
+        c.doubles.push_back(0.0);
+        break;
+    default:
+        c.ints.push_back(0);
+        break;
     }
     c.nulls.push_back(1);
 }

@@ -7,14 +7,22 @@ namespace kevo::db {
 QString fieldTypeName(FieldType type)
 {
     switch (type) {
-    case FieldType::AutoInc: return QStringLiteral("auto-increment");
-    case FieldType::Integer: return QStringLiteral("integer");
-    case FieldType::Text: return QStringLiteral("text");
-    case FieldType::DateTime: return QStringLiteral("date-time");
-    case FieldType::Money: return QStringLiteral("money");
-    case FieldType::Number: return QStringLiteral("number");
-    case FieldType::Memo: return QStringLiteral("memo");
-    case FieldType::Boolean: return QStringLiteral("boolean");
+    case FieldType::AutoInc:
+        return QStringLiteral("auto-increment");
+    case FieldType::Integer:
+        return QStringLiteral("integer");
+    case FieldType::Text:
+        return QStringLiteral("text");
+    case FieldType::DateTime:
+        return QStringLiteral("date-time");
+    case FieldType::Money:
+        return QStringLiteral("money");
+    case FieldType::Number:
+        return QStringLiteral("number");
+    case FieldType::Memo:
+        return QStringLiteral("memo");
+    case FieldType::Boolean:
+        return QStringLiteral("boolean");
     }
     return QString();
 }

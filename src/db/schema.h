@@ -18,15 +18,15 @@ struct FieldDef {
     QString label;        // display label; empty shows the field name
     int displayWidth = 0; // default width in characters, 0 when none is set
     bool dateMask = false;
-    QString displayPair;  // booleans: "true text;false text"
+    QString displayPair; // booleans: "true text;false text"
     // The translation context of `label` and `displayPair`, which are then shown in the
     // interface's language; null: shown as written.
     const char *translationContext = nullptr;
 
     bool isNumeric() const
     {
-        return type == FieldType::AutoInc || type == FieldType::Integer || type == FieldType::Money
-            || type == FieldType::Number;
+        return type == FieldType::AutoInc || type == FieldType::Integer || type == FieldType::Money ||
+               type == FieldType::Number;
     }
 };
 

@@ -49,16 +49,18 @@ QSqlQuery run(Connection &connection, const QString &sql, const QVariantList &va
 StoredTable readSqlite(Connection &connection, const QString &table)
 {
     StoredTable result;
-    QSqlQuery q = run(connection, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"),
-                      {table});
+    QSqlQuery q =
+        run(connection, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"),
+            {table});
     if (!q.next())
         return result;
     result.exists = true;
-    const bool autoIncrement = q.value(0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+    const bool autoIncrement =
+        q.value(0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
     q.finish();
 
-    QSqlQuery cols = run(connection, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"),
-                         {table});
+    QSqlQuery cols = run(
+        connection, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"), {table});
     while (cols.next()) {
         StoredColumn c;
         c.name = cols.value(0).toString();
@@ -68,7 +70,8 @@ StoredTable readSqlite(Connection &connection, const QString &table)
             c.type = QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
         result.columns << c;
     }
-    QSqlQuery idx = run(connection, QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?)"), {table});
+    QSqlQuery idx =
+        run(connection, QStringLiteral("SELECT name, \"unique\", origin FROM pragma_index_list(?)"), {table});
     QList<StoredIndex> indexes;
     while (idx.next()) {
         StoredIndex i;
@@ -78,7 +81,8 @@ StoredTable readSqlite(Connection &connection, const QString &table)
         indexes << i;
     }
     for (StoredIndex &i : indexes) {
-        QSqlQuery f = run(connection, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {i.name});
+        QSqlQuery f =
+            run(connection, QStringLiteral("SELECT name FROM pragma_index_info(?) ORDER BY seqno"), {i.name});
         while (f.next())
             i.fields << f.value(0).toString();
     }
@@ -89,12 +93,13 @@ StoredTable readSqlite(Connection &connection, const QString &table)
 StoredTable readPostgres(Connection &connection, const QString &table)
 {
     StoredTable result;
-    QSqlQuery cols = run(connection,
-                         QStringLiteral("SELECT column_name, data_type, character_maximum_length, is_identity "
-                                        "FROM information_schema.columns "
-                                        "WHERE table_schema = current_schema() AND table_name = ? "
-                                        "ORDER BY ordinal_position"),
-                         {table});
+    QSqlQuery cols =
+        run(connection,
+            QStringLiteral("SELECT column_name, data_type, character_maximum_length, is_identity "
+                           "FROM information_schema.columns "
+                           "WHERE table_schema = current_schema() AND table_name = ? "
+                           "ORDER BY ordinal_position"),
+            {table});
     while (cols.next()) {
         result.exists = true;
         StoredColumn c;
@@ -112,16 +117,17 @@ StoredTable readPostgres(Connection &connection, const QString &table)
     }
     if (!result.exists)
         return result;
-    QSqlQuery idx = run(connection,
-                        QStringLiteral("SELECT i.relname, ix.indisunique, ix.indisprimary, "
-                                       "  array_to_string(array(SELECT a.attname FROM unnest(ix.indkey) "
-                                       "    WITH ORDINALITY AS k(attnum, ord) JOIN pg_attribute a "
-                                       "    ON a.attrelid = t.oid AND a.attnum = k.attnum ORDER BY k.ord), E'\\t') "
-                                       "FROM pg_class t JOIN pg_index ix ON t.oid = ix.indrelid "
-                                       "JOIN pg_class i ON i.oid = ix.indexrelid "
-                                       "JOIN pg_namespace n ON n.oid = t.relnamespace "
-                                       "WHERE t.relname = ? AND n.nspname = current_schema()"),
-                        {table});
+    QSqlQuery idx =
+        run(connection,
+            QStringLiteral("SELECT i.relname, ix.indisunique, ix.indisprimary, "
+                           "  array_to_string(array(SELECT a.attname FROM unnest(ix.indkey) "
+                           "    WITH ORDINALITY AS k(attnum, ord) JOIN pg_attribute a "
+                           "    ON a.attrelid = t.oid AND a.attnum = k.attnum ORDER BY k.ord), E'\\t') "
+                           "FROM pg_class t JOIN pg_index ix ON t.oid = ix.indrelid "
+                           "JOIN pg_class i ON i.oid = ix.indexrelid "
+                           "JOIN pg_namespace n ON n.oid = t.relnamespace "
+                           "WHERE t.relname = ? AND n.nspname = current_schema()"),
+            {table});
     while (idx.next()) {
         StoredIndex i;
         i.name = idx.value(0).toString();
@@ -141,7 +147,8 @@ StoredTable readPostgres(Connection &connection, const QString &table)
 
 StoredTable readTable(Connection &connection, const QString &table)
 {
-    return connection.driver() == Driver::Sqlite ? readSqlite(connection, table) : readPostgres(connection, table);
+    return connection.driver() == Driver::Sqlite ? readSqlite(connection, table)
+                                                 : readPostgres(connection, table);
 }
 
 QString expectedType(const FieldDef &field, Driver driver)
@@ -170,7 +177,10 @@ void compareTable(const TableDef &def, const StoredTable &stored, Driver driver,
             continue;
         }
         if (at != i)
-            out << QStringLiteral("table %1: column %2 is at position %3, expected %4").arg(t, f.name).arg(at + 1).arg(i + 1);
+            out << QStringLiteral("table %1: column %2 is at position %3, expected %4")
+                       .arg(t, f.name)
+                       .arg(at + 1)
+                       .arg(i + 1);
         const QString want = expectedType(f, driver);
         if (stored.columns[at].type != want)
             out << QStringLiteral("table %1: column %2 has type %3, expected %4")
@@ -197,10 +207,12 @@ void compareTable(const TableDef &def, const StoredTable &stored, Driver driver,
         }
         if (found->fields != idx.fields)
             out << QStringLiteral("table %1: index %2 covers (%3), expected (%4)")
-                       .arg(t, idx.name, found->fields.join(QStringLiteral(", ")), idx.fields.join(QStringLiteral(", ")));
+                       .arg(t, idx.name, found->fields.join(QStringLiteral(", ")),
+                            idx.fields.join(QStringLiteral(", ")));
         if (found->unique != idx.unique)
             out << QStringLiteral("table %1: index %2 is %3, expected %4")
-                       .arg(t, idx.name, found->unique ? QStringLiteral("unique") : QStringLiteral("not unique"),
+                       .arg(t, idx.name,
+                            found->unique ? QStringLiteral("unique") : QStringLiteral("not unique"),
                             idx.unique ? QStringLiteral("unique") : QStringLiteral("not unique"));
     }
 }

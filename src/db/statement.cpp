@@ -73,7 +73,8 @@ QString resolveStatement(const QString &sql, const Catalogue &catalogue)
                 j = n;
             const QString word = sql.mid(i + 1, j - i - 1);
             const QString exact = names.resolve(word);
-            out += exact.isEmpty() ? QStringView(sql).mid(i, std::min(j + 1, n) - i).toString() : quoteName(exact);
+            out += exact.isEmpty() ? QStringView(sql).mid(i, std::min(j + 1, n) - i).toString()
+                                   : quoteName(exact);
             i = j + 1;
         } else if (identStart(c)) {
             int j = i + 1;

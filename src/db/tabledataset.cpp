@@ -80,9 +80,9 @@ void TableDataset::setTableName(const QString &name, const QStringList &fieldNam
     m_keyColumn = -1;
     for (int i = 0; i < m_table->fields.size(); ++i) {
         const FieldDef &f = m_table->fields[i];
-        const bool wanted = fieldNames.isEmpty() || f.type == FieldType::AutoInc
-            || std::any_of(fieldNames.begin(), fieldNames.end(),
-                           [&](const QString &n) { return m_table->fieldIndex(n) == i; });
+        const bool wanted = fieldNames.isEmpty() || f.type == FieldType::AutoInc ||
+                            std::any_of(fieldNames.begin(), fieldNames.end(),
+                                        [&](const QString &n) { return m_table->fieldIndex(n) == i; });
         if (!wanted)
             continue;
         if (f.type == FieldType::AutoInc)
@@ -101,7 +101,8 @@ void TableDataset::setIndexName(const QString &indexName)
         throw DatabaseError(tr("%1: önce tablo adı verilmeli.").arg(describe()));
     const IndexDef *idx = m_table->index(indexName);
     if (!idx)
-        throw DatabaseError(tr("%1: \"%2\" tablosunda \"%3\" dizini yok.").arg(describe(), m_table->name, indexName));
+        throw DatabaseError(
+            tr("%1: \"%2\" tablosunda \"%3\" dizini yok.").arg(describe(), m_table->name, indexName));
     setIndexFieldNames(idx->fields);
 }
 
@@ -112,7 +113,8 @@ void TableDataset::setIndexFieldNames(const QStringList &fieldNames)
         m_orderColumns << fieldByName(n)->column();
 }
 
-void TableDataset::setMasterSource(DataSource *master, const QStringList &masterFields, const QStringList &detailFields)
+void TableDataset::setMasterSource(DataSource *master, const QStringList &masterFields,
+                                   const QStringList &detailFields)
 {
     if (masterFields.size() != detailFields.size())
         throw DatabaseError(tr("%1: ana ve alt alan listeleri aynı uzunlukta olmalı.").arg(describe()));
@@ -161,8 +163,8 @@ void TableDataset::masterChanged(bool force)
     if (!isOpen())
         return;
     const QList<QVariant> values = masterValues();
-    if (!force && values.size() == m_lastMasterValues.size()
-        && std::equal(values.begin(), values.end(), m_lastMasterValues.begin(), sameValue))
+    if (!force && values.size() == m_lastMasterValues.size() &&
+        std::equal(values.begin(), values.end(), m_lastMasterValues.begin(), sameValue))
         return;
     checkBrowseMode();
     run(events.beforeScroll);
@@ -177,7 +179,8 @@ void TableDataset::loadRows(RowStore &rows)
     QStringList cols;
     for (const QString &n : columnNames())
         cols << quoteName(n);
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), quoteName(m_table->name));
+    QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), quoteName(m_table->name));
     const QList<QVariant> values = m_masterLink ? masterValues() : QList<QVariant>();
     m_lastMasterValues = values;
     if (m_masterLink && values.isEmpty())
@@ -189,7 +192,8 @@ void TableDataset::loadRows(RowStore &rows)
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     }
     QStringList order;
-    const QString nullsFirst = m_connection->driver() == Driver::Postgresql ? QStringLiteral(" NULLS FIRST") : QString();
+    const QString nullsFirst =
+        m_connection->driver() == Driver::Postgresql ? QStringLiteral(" NULLS FIRST") : QString();
     for (int c : m_orderColumns)
         order << quoteName(fields()[size_t(c)]->fieldName()) + nullsFirst;
     if (m_keyColumn >= 0 && !m_orderColumns.contains(m_keyColumn))
@@ -296,9 +300,10 @@ QVariant TableDataset::insertIntoStore(const QList<QVariant> &values)
     }
     const bool returning = m_connection->driver() == Driver::Postgresql;
     QString sql = cols.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteName(m_table->name))
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-              .arg(quoteName(m_table->name), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoteName(m_table->name))
+                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(quoteName(m_table->name), cols.join(QStringLiteral(", ")),
+                                 marks.join(QStringLiteral(", ")));
     if (returning && m_keyColumn >= 0)
         sql += QStringLiteral(" RETURNING ") + quoteName(fields()[size_t(m_keyColumn)]->fieldName());
     QSqlQuery &q = m_connection->prepareCached(sql);

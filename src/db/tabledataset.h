@@ -34,7 +34,8 @@ public:
     // Shows only the rows whose `detailFields` equal `masterFields` of the master's current
     // record, and follows the master through every move, insert, post and re-read. While the
     // master is closed the detail shows no rows.
-    void setMasterSource(DataSource *master, const QStringList &masterFields, const QStringList &detailFields);
+    void setMasterSource(DataSource *master, const QStringList &masterFields,
+                         const QStringList &detailFields);
     DataSource *masterSource() const;
 
     // Nothing can be written through a read-only dataset or a read-only connection.

@@ -135,7 +135,8 @@ QString DBGrid::proposedCsvName() const
             name = fileNameOf(tabs->tabText(tabs->indexOf(const_cast<QWidget *>(w))));
     }
     if (name.isEmpty()) {
-        if (const auto *table = qobject_cast<const db::TableDataset *>(m_model->dataset()); table && table->table())
+        if (const auto *table = qobject_cast<const db::TableDataset *>(m_model->dataset());
+            table && table->table())
             name = fileNameOf(table->table()->name);
     }
     if (name.isEmpty())

@@ -85,9 +85,9 @@ void TfrmMain::createActions()
 
     connect(Cik, &QAction::triggered, this, [this] { CikExecute(); });
     const std::pair<QAction *, Nav::Button> record[] = {
-        {DsIlk, Nav::First},   {DSOnceki, Nav::Prior}, {DsSonraki, Nav::Next}, {DsSon, Nav::Last},
-        {DsEkle, Nav::Insert}, {DsDuzenle, Nav::Edit}, {DsPost, Nav::Post},    {DsDuzIptal, Nav::Cancel},
-        {DsTazele, Nav::Refresh}};
+        {DsIlk, Nav::First}, {DSOnceki, Nav::Prior},    {DsSonraki, Nav::Next},
+        {DsSon, Nav::Last},  {DsEkle, Nav::Insert},     {DsDuzenle, Nav::Edit},
+        {DsPost, Nav::Post}, {DsDuzIptal, Nav::Cancel}, {DsTazele, Nav::Refresh}};
     for (const auto &[a, button] : record) {
         const Nav::Button b = button;
         connect(a, &QAction::triggered, this, [this, b] { runRecordCommand(b); });
@@ -97,16 +97,18 @@ void TfrmMain::createActions()
     connect(GeriAl, &QAction::triggered, this, [this] { guarded([this] { GeriAlExecute(); }); });
 
     const std::tuple<QAction *, int, int> jumps[] = {
-        {Siparisler, 0, 0},   {SipGorTerGos, 0, 1},  {SipDosGoster, 0, 2},  {MusteriGoster, 1, 0}, {MusSip, 1, 1},
-        {MusDurGoster, 5, 1}, {DilGos, 2, -1},       {TercumanGoster, 3, 0}, {TercDil, 3, 1},      {TercYaptIsler, 3, 2},
-        {TercDileGore, 3, 3}, {TercDurGos, 5, 0},    {Teklifler, 4, -1}};
+        {Siparisler, 0, 0}, {SipGorTerGos, 0, 1},  {SipDosGoster, 0, 2}, {MusteriGoster, 1, 0},
+        {MusSip, 1, 1},     {MusDurGoster, 5, 1},  {DilGos, 2, -1},      {TercumanGoster, 3, 0},
+        {TercDil, 3, 1},    {TercYaptIsler, 3, 2}, {TercDileGore, 3, 3}, {TercDurGos, 5, 0},
+        {Teklifler, 4, -1}};
     for (const auto &[a, page, sub] : jumps) {
         const int p = page, s = sub;
         connect(a, &QAction::triggered, this, [this, p, s] { guarded([this, p, s] { showPage(p, s); }); });
     }
     connect(Hakkinda, &QAction::triggered, this, [this] { guarded([this] { HakkindaExecute(); }); });
     connect(Lisans, &QAction::triggered, this, [this] { LisansExecute(); });
-    connect(SipDosyaGozat, &QAction::triggered, this, [this] { guarded([this] { SipDosyaGozatExecute(); }); });
+    connect(SipDosyaGozat, &QAction::triggered, this,
+            [this] { guarded([this] { SipDosyaGozatExecute(); }); });
     connect(DilDegistir, &QAction::triggered, this, [this] { guarded([this] { DilDegistirExecute(); }); });
     connect(DilDegistirE, &QAction::triggered, this, [this] { guarded([this] { DilDegistirEExecute(); }); });
     for (QAction *a : {BulVeri, Raporla, Yardim, SihYenSip, SihYenMus, SihYenDil, SihYenTer, SihGen}) {
@@ -121,39 +123,47 @@ void TfrmMain::retranslateActions()
     const std::pair<QAction *, Text> texts[] = {
         {Cik, {QT_TR_NOOP("Çık"), QT_TR_NOOP("Programı kapatır | Programı kapatır")}},
         {Postala,
-         {QT_TR_NOOP("Gönder"), QT_TR_NOOP("Yapılan değişiklikleri veritabanına\nkalıcı olarak kaydeder!.. | Yapılan "
-                                          "değişiklikleri veritabanına kalıcı olarak kaydeder!..")}},
+         {QT_TR_NOOP("Gönder"),
+          QT_TR_NOOP("Yapılan değişiklikleri veritabanına\nkalıcı olarak kaydeder!.. | Yapılan "
+                     "değişiklikleri veritabanına kalıcı olarak kaydeder!..")}},
         {GeriAl,
-         {QT_TR_NOOP("Geri Al"), QT_TR_NOOP("Üzerinde bulunduğunuz\nkayıttaki değişiklikleri geri alır!.. | Üzerinde "
-                                           "bulunduğunuz kayıttaki değişiklikleri geri alır!..")}},
+         {QT_TR_NOOP("Geri Al"),
+          QT_TR_NOOP("Üzerinde bulunduğunuz\nkayıttaki değişiklikleri geri alır!.. | Üzerinde "
+                     "bulunduğunuz kayıttaki değişiklikleri geri alır!..")}},
         {Siparisler, {QT_TR_NOOP("Siparişler"), QT_TR_NOOP("Siparişler | Siparişleri gösterir!...")}},
         {SipGorTerGos,
          {QT_TR_NOOP("Tercümanlar"), QT_TR_NOOP("İş ile görevlendirilen\ntercümanları gösterir | İş ile "
-                                               "görevlendirilen tercümanları gösterir")}},
+                                                "görevlendirilen tercümanları gösterir")}},
         {SipDosGoster,
          {QT_TR_NOOP("Dosyalar"), QT_TR_NOOP("Yapılan İşlerin Dosyaları | Yapılan İşlerin Diske Kayıtlı Olan "
-                                            "Dosyalarını Gösterir!...")}},
+                                             "Dosyalarını Gösterir!...")}},
         {MusteriGoster,
-         {QT_TR_NOOP("Müşteriler"), QT_TR_NOOP("Müşterileri Gösterir | Müşteri bilgilerinin olduğu formu açar!..")}},
+         {QT_TR_NOOP("Müşteriler"),
+          QT_TR_NOOP("Müşterileri Gösterir | Müşteri bilgilerinin olduğu formu açar!..")}},
         {MusSip,
-         {QT_TR_NOOP("Müşteri Siparişleri"), QT_TR_NOOP("Müşteri tarafından verilen siparişleri gösterir|Müşteri "
-                                                       "tarafından verilen siparişleri gösterir!...")}},
+         {QT_TR_NOOP("Müşteri Siparişleri"),
+          QT_TR_NOOP("Müşteri tarafından verilen siparişleri gösterir|Müşteri "
+                     "tarafından verilen siparişleri gösterir!...")}},
         {MusDurGoster,
-         {QT_TR_NOOP("Müşteri Durumu"), QT_TR_NOOP("Müşteri durumuyla ilgili bilgileri gösterir | Müşteri durumuyla "
-                                                  "ilgili bilgileri gösterir")}},
+         {QT_TR_NOOP("Müşteri Durumu"),
+          QT_TR_NOOP("Müşteri durumuyla ilgili bilgileri gösterir | Müşteri durumuyla "
+                     "ilgili bilgileri gösterir")}},
         {DilGos, {QT_TR_NOOP("Dilleri Göster"), QT_TR_NOOP("Dilleri Göster | Mevcut Dilleri Gösterir")}},
         {TercumanGoster,
-         {QT_TR_NOOP("Tercümanlar"), QT_TR_NOOP("Tercümanlar ile ilgili bilgileri gösterir | Tercümanlar ile ilgili "
-                                               "bilgileri gösterir")}},
+         {QT_TR_NOOP("Tercümanlar"),
+          QT_TR_NOOP("Tercümanlar ile ilgili bilgileri gösterir | Tercümanlar ile ilgili "
+                     "bilgileri gösterir")}},
         {TercDil,
-         {QT_TR_NOOP("Bildiği diller + Fiyatlar"), QT_TR_NOOP("Tercümanın bildiği dilleri gösterir|Tercümanın bildiği "
-                                                             "dilleri gösterir!..")}},
+         {QT_TR_NOOP("Bildiği diller + Fiyatlar"),
+          QT_TR_NOOP("Tercümanın bildiği dilleri gösterir|Tercümanın bildiği "
+                     "dilleri gösterir!..")}},
         {TercYaptIsler,
-         {QT_TR_NOOP("Yaptığı İşler ve Ücretler"), QT_TR_NOOP("Tercüman tarafından yapılan işleri gösterir!...")}},
+         {QT_TR_NOOP("Yaptığı İşler ve Ücretler"),
+          QT_TR_NOOP("Tercüman tarafından yapılan işleri gösterir!...")}},
         {TercDileGore, {QT_TR_NOOP("Dile Göre Tercüman"), QT_TR_NOOP("Dile Göre Tercümanları gösterir!..")}},
         {TercDurGos,
          {QT_TR_NOOP("Tercüman Durumu"), QT_TR_NOOP("Tercüman durumuyla ilgili bilgileri gösterir | Tercüman "
-                                                   "durumuyla ilgili bilgileri gösterir")}},
+                                                    "durumuyla ilgili bilgileri gösterir")}},
         {Teklifler, {QT_TR_NOOP("Teklifler"), QT_TR_NOOP("Verilen teklifleri gösterir!")}},
         {BulVeri, {QT_TR_NOOP("Bul ve Konumlandır"), QT_TR_NOOP("Bul ve Konumlandır!...")}},
         {Raporla, {QT_TR_NOOP("Raporla"), QT_TR_NOOP("Rapor hazırlar")}},
@@ -166,11 +176,14 @@ void TfrmMain::retranslateActions()
         {Yardim, {QT_TR_NOOP("Yardım"), QT_TR_NOOP("Yardımı gösterir")}},
         {SihYenSip, {QT_TR_NOOP("Yeni Sipariş Gir"), QT_TR_NOOP("Yeni sipariş girmenize yardımcı olur!...")}},
         {SihYenMus,
-         {QT_TR_NOOP("Yeni Müşteri Gir"), QT_TR_NOOP("Yeni müşteri bilgilerinizi girmenize yardımcı olur!...")}},
+         {QT_TR_NOOP("Yeni Müşteri Gir"),
+          QT_TR_NOOP("Yeni müşteri bilgilerinizi girmenize yardımcı olur!...")}},
         {SihYenDil, {QT_TR_NOOP("Yeni Dil Gir"), QT_TR_NOOP("Yeni dil girmenize yardımcı olur!...")}},
         {SihYenTer,
-         {QT_TR_NOOP("Yeni Tercüman Gir"), QT_TR_NOOP("Yeni tercüman bilgilerini girmenize yardımcı olur!...")}},
-        {SihGen, {QT_TR_NOOP("Genel Sihirbaz"), QT_TR_NOOP("İstediğiniz işlemi yapmanıza yardımcı olur!...")}},
+         {QT_TR_NOOP("Yeni Tercüman Gir"),
+          QT_TR_NOOP("Yeni tercüman bilgilerini girmenize yardımcı olur!...")}},
+        {SihGen,
+         {QT_TR_NOOP("Genel Sihirbaz"), QT_TR_NOOP("İstediğiniz işlemi yapmanıza yardımcı olur!...")}},
     };
     for (const auto &[a, t] : texts) {
         a->setText(tr(t.caption));
@@ -192,7 +205,8 @@ void TfrmMain::retranslateActions()
     DSSil->setText(tr("Kayıt Sil"));
     dbctrls::setHint(DSSil, tr("Kayıt Sil | Kayıt silmek için bu dğmeye basın"));
     DsDuzIptal->setText(tr("Düzenlemeleri İptal Et"));
-    dbctrls::setHint(DsDuzIptal, tr("Düzenlemeleri İptal Et | Yaptığınız düzenlemeleri iptal için bu düğmeye basın"));
+    dbctrls::setHint(DsDuzIptal,
+                     tr("Düzenlemeleri İptal Et | Yaptığınız düzenlemeleri iptal için bu düğmeye basın"));
 }
 
 void TfrmMain::createMenu()
@@ -216,7 +230,8 @@ void TfrmMain::createMenu()
     menu(bar, "Genel1")->addAction(Cik);
 
     QMenu *orders = menu(bar, "SiparisVerileri1");
-    orders->addActions({DsIlk, DSOnceki, DsSonraki, DsSon, DsEkle, DSSil, DsDuzenle, DsPost, DsDuzIptal, DsTazele});
+    orders->addActions(
+        {DsIlk, DSOnceki, DsSonraki, DsSon, DsEkle, DSSil, DsDuzenle, DsPost, DsDuzIptal, DsTazele});
     orders->addSeparator();
     orders->addActions({Postala, GeriAl});
 
@@ -227,7 +242,8 @@ void TfrmMain::createMenu()
     infoOrders->addActions({SipGorTerGos, SipDosGoster});
     submenu(info, "Musteriler1")->addActions({MusteriGoster, MusSip, MusDurGoster});
     info->addAction(DilGos);
-    submenu(info, "Tercumanlar1")->addActions({TercumanGoster, TercDil, TercYaptIsler, TercDileGore, TercDurGos});
+    submenu(info, "Tercumanlar1")
+        ->addActions({TercumanGoster, TercDil, TercYaptIsler, TercDileGore, TercDurGos});
     // The offers item carries a hint of its own, so it is an item that runs the command.
     auto *offers = new QAction(this);
     offers->setObjectName(QStringLiteral("Teklifler1"));

@@ -49,10 +49,10 @@ TfrmDlgA::TfrmDlgA(QWidget *parent)
 void TfrmDlgA::retranslateUi()
 {
     setWindowTitle(tr("DİKKAT"));
-    m_text->setText(tr("Eğer bu verileri değiştirmek istiyorsanız") + QStringLiteral("\n\n")
-                    + tr("Sipariş sayfasına giderek") + QStringLiteral("\n\n")
-                    + tr("ilgili siparişin verilerini değiştirin!.") + QStringLiteral("\n\n\n")
-                    + tr("İlgili sipariş sayfasına gitmek istiyor musunuz?"));
+    m_text->setText(tr("Eğer bu verileri değiştirmek istiyorsanız") + QStringLiteral("\n\n") +
+                    tr("Sipariş sayfasına giderek") + QStringLiteral("\n\n") +
+                    tr("ilgili siparişin verilerini değiştirin!.") + QStringLiteral("\n\n\n") +
+                    tr("İlgili sipariş sayfasına gitmek istiyor musunuz?"));
     Button1->setText(tr("TAMAM"));
     Button2->setText(tr("İPTAL"));
     for (QPushButton *button : {Button1, Button2})

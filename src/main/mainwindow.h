@@ -66,11 +66,11 @@ public:
     // --- commands, by name
     QAction *action(const QString &name) const;
     QList<QAction *> actions() const { return m_actionList; }
-    QAction *Cik, *DsIlk, *DSOnceki, *DsSonraki, *DsSon, *DsEkle, *DSSil, *DsDuzenle, *DsPost, *DsDuzIptal, *DsTazele,
-        *Postala, *GeriAl, *Siparisler, *SipGorTerGos, *SipDosGoster, *MusteriGoster, *MusSip, *MusDurGoster, *DilGos,
-        *TercumanGoster, *TercDil, *TercYaptIsler, *TercDileGore, *TercDurGos, *Teklifler, *BulVeri, *Raporla,
-        *DilDegistir, *DilDegistirE, *Hakkinda, *Lisans, *SipDosyaGozat, *Yardim, *SihYenSip, *SihYenMus, *SihYenDil,
-        *SihYenTer, *SihGen;
+    QAction *Cik, *DsIlk, *DSOnceki, *DsSonraki, *DsSon, *DsEkle, *DSSil, *DsDuzenle, *DsPost, *DsDuzIptal,
+        *DsTazele, *Postala, *GeriAl, *Siparisler, *SipGorTerGos, *SipDosGoster, *MusteriGoster, *MusSip,
+        *MusDurGoster, *DilGos, *TercumanGoster, *TercDil, *TercYaptIsler, *TercDileGore, *TercDurGos,
+        *Teklifler, *BulVeri, *Raporla, *DilDegistir, *DilDegistirE, *Hakkinda, *Lisans, *SipDosyaGozat,
+        *Yardim, *SihYenSip, *SihYenMus, *SihYenDil, *SihYenTer, *SihGen;
 
     // Handlers that later parts of the program fill in (wizards, reports, help, language).
     QHash<QString, std::function<void()>> externalCommands;

@@ -105,8 +105,8 @@ void TfrmMain::DSSilExecute()
 {
     if (!DBNavMain->isPossible(dbctrls::DBNavigator::Delete))
         return;
-    if (QMessageBox::question(this, tr("Dikkat!"), tr("Silmek istiyor musunuz?"), QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (QMessageBox::question(this, tr("Dikkat!"), tr("Silmek istiyor musunuz?"),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     DBNavMain->click(dbctrls::DBNavigator::Delete);
 }
@@ -196,15 +196,17 @@ void TfrmMain::SipDosyaGozatExecute()
     db::Field *name = files->fieldByName(f("DosyaName"));
     const QString native = QDir::toNativeSeparators(path);
     // The file-name part: what follows the last path separator (or drive colon).
-    const qsizetype cut = std::max({native.lastIndexOf(QLatin1Char('/')), native.lastIndexOf(QLatin1Char('\\')),
-                                    native.lastIndexOf(QLatin1Char(':'))});
+    const qsizetype cut =
+        std::max({native.lastIndexOf(QLatin1Char('/')), native.lastIndexOf(QLatin1Char('\\')),
+                  native.lastIndexOf(QLatin1Char(':'))});
     const QString fileName = native.mid(cut + 1);
     if (native.size() > location->size())
-        throw db::DatabaseError(tr("Dosyanın yolu %1 karakter; \"%2\" alanı en çok %3 karakter alabilir. Dosyayı daha "
-                                   "kısa bir yola taşıyıp yeniden seçin.")
-                                    .arg(native.size())
-                                    .arg(location->displayLabel())
-                                    .arg(location->size()));
+        throw db::DatabaseError(
+            tr("Dosyanın yolu %1 karakter; \"%2\" alanı en çok %3 karakter alabilir. Dosyayı daha "
+               "kısa bir yola taşıyıp yeniden seçin.")
+                .arg(native.size())
+                .arg(location->displayLabel())
+                .arg(location->size()));
     files->edit();
     location->setAsString(native);
     name->setAsString(fileName);

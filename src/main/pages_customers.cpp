@@ -44,7 +44,9 @@ QList<PageDef> customerPages(TfrmMain &w, data::TVeriMod &m)
             FormRow::memo(TfrmMain::tr("Önemli Notlar"), n("DbMus"), ds, n("Notlar")),
         };
     };
-    customers.finish = [&w](dbctrls::FormPage *page) { runsCommand(page, n("btnMusDur"), w.MusDurGoster, true); };
+    customers.finish = [&w](dbctrls::FormPage *page) {
+        runsCommand(page, n("btnMusDur"), w.MusDurGoster, true);
+    };
     customers.gridName = n("dbgrMus");
     customers.gridSource = m.dsMus;
     customers.columns = [] {

@@ -64,7 +64,9 @@ QList<PageDef> orderPages(TfrmMain &w, data::TVeriMod &m)
         };
     };
     // "Dosyalar" sits under "Tercümanlar", beside the assignments grid.
-    orders.finish = [&w](dbctrls::FormPage *page) { addButtonUnder(page, n("BitBtn2"), w.SipDosGoster, n("BitBtn3")); };
+    orders.finish = [&w](dbctrls::FormPage *page) {
+        addButtonUnder(page, n("BitBtn2"), w.SipDosGoster, n("BitBtn3"));
+    };
     orders.gridName = n("v");
     orders.gridSource = m.dsSip;
     orders.columns = orderListColumns;

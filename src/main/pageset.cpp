@@ -5,12 +5,11 @@
 #include "main/mainwindow.h"
 #include "main/subpagecontrol.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QToolButton>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -18,6 +17,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kevo::main {
@@ -33,22 +33,40 @@ struct TabDef {
 };
 
 const TabDef Tabs[] = {
-    {"TabSip", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Siparişler"), QStyle::SP_FileIcon, &TfrmMain::SipAlt,
+    {"TabSip",
+     QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Siparişler"),
+     QStyle::SP_FileIcon,
+     &TfrmMain::SipAlt,
      {{"SipAlt1", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Siparişler")},
       {"SipAlt2", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Görevli Tercümanlar")},
       {"SipAlt3", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Dosyalar")}}},
-    {"TabMus", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Müşteriler"), QStyle::SP_DirHomeIcon, &TfrmMain::MusAlt,
+    {"TabMus",
+     QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Müşteriler"),
+     QStyle::SP_DirHomeIcon,
+     &TfrmMain::MusAlt,
      {{"MusteriAlt1", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Müşteriler")},
       {"MusteriAlt3", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Müşterinin Siparişleri")}}},
-    {"TabDil", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Diller"), QStyle::SP_FileDialogListView, nullptr, {}},
-    {"TabTerc", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Tercümanlar"), QStyle::SP_DirIcon, &TfrmMain::TercAlt,
+    {"TabDil",
+     QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Diller"),
+     QStyle::SP_FileDialogListView,
+     nullptr,
+     {}},
+    {"TabTerc",
+     QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Tercümanlar"),
+     QStyle::SP_DirIcon,
+     &TfrmMain::TercAlt,
      {{"TercAlt1", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Tercüman Bilgileri")},
       {"TercAlt2", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Bildiği Diller ve Fiyatları")},
       {"TercAlt3", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Yaptığı İşler ve Ücretler")},
       {"TercAlt4", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Dillere Göre Tercümanlar")}}},
-    {"TabTeklif", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Teklifler"), QStyle::SP_FileDialogContentsView, nullptr,
+    {"TabTeklif",
+     QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Teklifler"),
+     QStyle::SP_FileDialogContentsView,
+     nullptr,
      {}},
-    {"TabParams", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Genel Ayarlar"), QStyle::SP_FileDialogInfoView,
+    {"TabParams",
+     QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Genel Ayarlar"),
+     QStyle::SP_FileDialogInfoView,
      &TfrmMain::GPAlt,
      {{"GPAlt1", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Tercüman Durum Kodları")},
       {"GPAlt2", QT_TRANSLATE_NOOP("kevo::main::TfrmMain", "Müşteri Durum Kodları")}}},
@@ -177,7 +195,8 @@ void PageSet::retranslate()
 
 void PageSet::bind(data::TVeriMod &module)
 {
-    for (const auto &family : {orderPages, customerPages, languageAndOfferPages, translatorPages, settingsPages}) {
+    for (const auto &family :
+         {orderPages, customerPages, languageAndOfferPages, translatorPages, settingsPages}) {
         for (const PageDef &def : family(*m_window, module))
             build(def);
     }
@@ -257,18 +276,19 @@ void PageSet::watchClicks(QWidget *area, const QString &detailName)
 
 bool PageSet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const auto it = m_clickAreas.constFind(watched);
         auto *w = qobject_cast<QWidget *>(watched);
         // The area itself, its labels and its greyed controls jump; an enabled control (the
         // translators grid of the languages view) keeps its clicks.
-        const bool jumps = w
-            && (m_areas.contains(w) || !w->isEnabled() || qobject_cast<QLabel *>(w)
-                || qobject_cast<dbctrls::FormPage *>(w));
+        const bool jumps = w && (m_areas.contains(w) || !w->isEnabled() || qobject_cast<QLabel *>(w) ||
+                                 qobject_cast<dbctrls::FormPage *>(w));
         if (it != m_clickAreas.constEnd() && jumps) {
             if (onDetailClick) {
                 const QString name = *it;
-                QMetaObject::invokeMethod(this, [this, name] { onDetailClick(name); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, name] { onDetailClick(name); }, Qt::QueuedConnection);
             }
             return true;
         }

@@ -22,12 +22,14 @@ db::DataSource *routeFor(data::TVeriMod &m, int page, int subPage)
         db::DataSource *const sources[] = {m.dsMus, m.dsSip2};
         return subPage >= 0 && subPage < 2 ? sources[subPage] : nullptr;
     }
-    case 2: return m.dsDil;
+    case 2:
+        return m.dsDil;
     case 3: {
         db::DataSource *const sources[] = {m.dsTer, m.dbDilTerA, m.dsSipAraD, m.dsTerDil};
         return subPage >= 0 && subPage < 4 ? sources[subPage] : nullptr;
     }
-    case 4: return m.dsTeklif;
+    case 4:
+        return m.dsTeklif;
     case 5: {
         db::DataSource *const sources[] = {m.dsTerDur, m.dsMusDur};
         return subPage >= 0 && subPage < 2 ? sources[subPage] : nullptr;
@@ -87,8 +89,10 @@ void TfrmMain::VeriKaynagiDegistir(db::DataSource *source)
     m_routedConnections.clear();
     m_routed = source;
     if (source) {
-        m_routedConnections << connect(source, &db::DataSource::stateChanged, this, &TfrmMain::updateRecordCommands);
-        m_routedConnections << connect(source, &db::DataSource::dataChanged, this, &TfrmMain::updateRecordCommands);
+        m_routedConnections << connect(source, &db::DataSource::stateChanged, this,
+                                       &TfrmMain::updateRecordCommands);
+        m_routedConnections << connect(source, &db::DataSource::dataChanged, this,
+                                       &TfrmMain::updateRecordCommands);
     }
     updateRecordCommands();
 }
@@ -98,8 +102,8 @@ void TfrmMain::updateRecordCommands()
     using Nav = dbctrls::DBNavigator;
     db::Dataset *ds = m_routed ? m_routed->dataset() : nullptr;
     const std::pair<QAction *, Nav::Button> commands[] = {
-        {DsIlk, Nav::First},   {DSOnceki, Nav::Prior}, {DsSonraki, Nav::Next},  {DsSon, Nav::Last},
-        {DsEkle, Nav::Insert}, {DSSil, Nav::Delete},   {DsDuzenle, Nav::Edit}, {DsPost, Nav::Post},
+        {DsIlk, Nav::First},       {DSOnceki, Nav::Prior},  {DsSonraki, Nav::Next}, {DsSon, Nav::Last},
+        {DsEkle, Nav::Insert},     {DSSil, Nav::Delete},    {DsDuzenle, Nav::Edit}, {DsPost, Nav::Post},
         {DsDuzIptal, Nav::Cancel}, {DsTazele, Nav::Refresh}};
     for (const auto &[a, button] : commands)
         a->setEnabled(Nav::isPossible(button, ds));

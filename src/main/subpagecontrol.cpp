@@ -118,7 +118,6 @@ void SubPageControl::setPageCaption(int index, const QString &caption)
         b->setText(caption);
     if (QWidget *p = page(index))
         p->setWindowTitle(caption); // the page's name where a control names its file, e.g. a grid's CSV
-
 }
 
 void SubPageControl::userClicked(int index)

@@ -120,7 +120,10 @@ public:
     XConnection(const XConnection &) = delete;
     XConnection &operator=(const XConnection &) = delete;
 
-    xcb_connection_t *get() const { return m_connection; }
+    xcb_connection_t *get() const
+    {
+        return m_connection;
+    }
 
 private:
     xcb_connection_t *m_connection = nullptr;

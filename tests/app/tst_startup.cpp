@@ -50,7 +50,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lockFile()), 10000);
         // The first copy reports its keyboard layout while it starts.
         QByteArray firstErr;
-        QTRY_VERIFY_WITH_TIMEOUT((firstErr += first->readAllStandardError()).contains("Klavye : 0000041F"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((firstErr += first->readAllStandardError()).contains("Klavye : 0000041F"),
+                                 10000);
 
         for (const QStringList &args : {QStringList{}, QStringList{"-debug"}, QStringList{"/x", "y"}}) {
             auto second = start(args);

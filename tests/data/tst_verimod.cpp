@@ -20,8 +20,8 @@ namespace {
 // Stands in for the main window and notes what the data module asked of it.
 struct FakeMainWindow : data::MainWindowLink {
     QStringList calls;
-    QSet<QString> focusable{"dbcbMAdi", "EditSirketAdi", "EditTAdiSoyadi", "dblcbSipArTer", "EditDil", "dblcbDDil",
-                            "EditReyting"};
+    QSet<QString> focusable{"dbcbMAdi", "EditSirketAdi", "EditTAdiSoyadi", "dblcbSipArTer",
+                            "EditDil",  "dblcbDDil",     "EditReyting"};
     bool checked = false;
     void focusControl(const QString &name) override
     {
@@ -75,14 +75,19 @@ private Q_SLOTS:
     void init()
     {
         m_db = std::make_unique<test::TempDatabase>();
-        m_db->exec("INSERT INTO \"Musteri\" (\"SirketNo\", \"SirketAdi\") VALUES (1, 'Anadolu Tekstil A.Ş.'), (2, 'Ege "
+        m_db->exec("INSERT INTO \"Musteri\" (\"SirketNo\", \"SirketAdi\") VALUES (1, 'Anadolu Tekstil "
+                   "A.Ş.'), (2, 'Ege "
                    "Lojistik'), (3, 'Siparişsiz Ltd.')");
-        m_db->exec("INSERT INTO \"Siparis\" (\"SMusteri\", \"SToplamFiyat\", \"SNoter\") VALUES (1, 100, 1), (1, 50.5, 0), "
+        m_db->exec("INSERT INTO \"Siparis\" (\"SMusteri\", \"SToplamFiyat\", \"SNoter\") VALUES (1, 100, 1), "
+                   "(1, 50.5, 0), "
                    "(2, 20, 0)");
-        m_db->exec("INSERT INTO \"Tercuman\" (\"TAdiSoyadi\") VALUES ('Abdurrahman Kırkpınaroğlu Çağlayan'), ('Ayşe Işık')");
-        m_db->exec("INSERT INTO \"SipAra\" (\"SipNo\", \"SipTer\", \"SipTerTop\") VALUES (1, 1, 30), (2, 1, 12.5), (3, 2, 7)");
+        m_db->exec("INSERT INTO \"Tercuman\" (\"TAdiSoyadi\") VALUES ('Abdurrahman Kırkpınaroğlu Çağlayan'), "
+                   "('Ayşe Işık')");
+        m_db->exec("INSERT INTO \"SipAra\" (\"SipNo\", \"SipTer\", \"SipTerTop\") VALUES (1, 1, 30), (2, 1, "
+                   "12.5), (3, 2, 7)");
         m_db->exec("INSERT INTO \"Diller\" (\"Dil\") VALUES ('Türkçe'), ('İngilizce')");
-        m_db->exec("INSERT INTO \"DilTerAra\" (\"DTerCNo\", \"DDil\", \"DHDil\", \"DBirimFiyat\") VALUES (1, 2, 1, 7)");
+        m_db->exec("INSERT INTO \"DilTerAra\" (\"DTerCNo\", \"DDil\", \"DHDil\", \"DBirimFiyat\") VALUES (1, "
+                   "2, 1, 7)");
         RaporHazirlaniyor = false;
     }
     void cleanup()
@@ -240,12 +245,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("action");
-        QTest::newRow("Turkish Q") << "0000041f" << "DilDegistirE";
-        QTest::newRow("Turkish F") << "0001041f" << "DilDegistirE";
-        QTest::newRow("upper case") << "0000041F" << "DilDegistirE";
-        QTest::newRow("blanks around") << " 0001041F " << "DilDegistirE";
-        QTest::newRow("US") << "00000409" << "DilDegistir";
-        QTest::newRow("German") << "00000407" << "DilDegistir";
+        QTest::newRow("Turkish Q") << "0000041f"
+                                   << "DilDegistirE";
+        QTest::newRow("Turkish F") << "0001041f"
+                                   << "DilDegistirE";
+        QTest::newRow("upper case") << "0000041F"
+                                    << "DilDegistirE";
+        QTest::newRow("blanks around") << " 0001041F "
+                                       << "DilDegistirE";
+        QTest::newRow("US") << "00000409"
+                            << "DilDegistir";
+        QTest::newRow("German") << "00000407"
+                                << "DilDegistir";
     }
     void layoutPicksTheLanguage()
     {
@@ -268,8 +279,8 @@ private Q_SLOTS:
             if (ds->isOpen())
                 open << ds->objectName();
         }
-        const QSet<QString> expected{"tbMus",    "tbMusYMW", "tbMus2", "tbMusDur", "tbSip",   "tbSipW",
-                                     "tbTer",    "tbTerW",   "tbTerDur",
+        const QSet<QString> expected{"tbMus", "tbMusYMW", "tbMus2", "tbMusDur", "tbSip", "tbSipW", "tbTer",
+                                     "tbTerW", "tbTerDur",
                                      // opened by the lookups of tbSipAra before it failed
                                      "tbSipDos", "tbDil"};
         QCOMPARE(open, expected);
@@ -320,9 +331,9 @@ private Q_SLOTS:
         RaporHazirlaniyor = true;
         m_db->exec("UPDATE \"Siparis\" SET \"SToplamFiyat\" = 1000 WHERE \"SiparisKod\" = 3");
         m_module->DataRefresh();
-        QCOMPARE(m_module->qSipHes->fieldByName("TOPLAM")->asFloat(), 1150.5);       // recomputed
-        QVERIFY(m_module->qSipHes2->sql().join(' ').endsWith("=1"));                   // left alone
-        QCOMPARE(m_module->tbSip2->fieldByName("SMusteri")->asInteger(), 2);           // re-read
+        QCOMPARE(m_module->qSipHes->fieldByName("TOPLAM")->asFloat(), 1150.5); // recomputed
+        QVERIFY(m_module->qSipHes2->sql().join(' ').endsWith("=1"));           // left alone
+        QCOMPARE(m_module->tbSip2->fieldByName("SMusteri")->asInteger(), 2);   // re-read
         m_main.calls.clear();
         m_module->tbSip->next();
         QVERIFY(m_main.calls.isEmpty()); // the notarisation caption holds still
@@ -372,7 +383,8 @@ private Q_SLOTS:
         const int key = m_module->tbTer->fieldByName("TercumanKodu")->asInteger();
         QVERIFY(key > 0);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM \"Tercuman\" WHERE \"TercumanKodu\" = %1 AND "
-                                       "\"TAdiSoyadi\" IS NULL").arg(key))
+                                       "\"TAdiSoyadi\" IS NULL")
+                            .arg(key))
                      .toInt(),
                  1);
         QCOMPARE(m_module->tbDilTerA->recordCount(), 0); // its (still empty) language pairs
@@ -393,18 +405,22 @@ private Q_SLOTS:
         m_module->tbSip->fieldByName("SMusteri")->setAsInteger(2);
         m_module->tbSip->post(); // held, not sent: no order number
         db::Dataset *ds = m_module->dataset(dataset);
-        const int rowsBefore = scalar("SELECT (SELECT COUNT(*) FROM \"SipAra\") + (SELECT COUNT(*) FROM \"SipDos\")").toInt();
+        const int rowsBefore =
+            scalar("SELECT (SELECT COUNT(*) FROM \"SipAra\") + (SELECT COUNT(*) FROM \"SipDos\")").toInt();
         m_main.calls.clear();
         ds->insert();
         ds->fieldByName(dataset == "tbSipDos" ? QString("DoSayfa") : QString("SipCikSa"))->setAsFloat(3);
         QVERIFY_THROWS_EXCEPTION(db::Abort, ds->post());
         QCOMPARE(ds->state(), db::DatasetState::Browse);
         QCOMPARE(ds->recordCount(), 0);
-        const QString expected = "attention Sipariş Formunda veritabanına gönderilmemiş durumda güncellemeleriniz var!\n\r"
-                                 "Burada veri girmek ve veritabına kaydetmek için, önce bu verileri veritabanına "
-                                 "gönderin (F12)";
+        const QString expected =
+            "attention Sipariş Formunda veritabanına gönderilmemiş durumda güncellemeleriniz var!\n\r"
+            "Burada veri girmek ve veritabına kaydetmek için, önce bu verileri veritabanına "
+            "gönderin (F12)";
         QVERIFY2(m_main.calls.contains(expected), qPrintable(m_main.calls.join('|')));
-        QCOMPARE(scalar("SELECT (SELECT COUNT(*) FROM \"SipAra\") + (SELECT COUNT(*) FROM \"SipDos\")").toInt(), rowsBefore);
+        QCOMPARE(
+            scalar("SELECT (SELECT COUNT(*) FROM \"SipAra\") + (SELECT COUNT(*) FROM \"SipDos\")").toInt(),
+            rowsBefore);
     }
 
     void assignmentPostReReadsOrdersAndTheirTranslators()

@@ -48,20 +48,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("where"); // path (sqlite) or host:port/dbname@user (postgresql), "~" = home
         QTest::addColumn<bool>("fromFile");
 
-        QTest::newRow("no alias file: embedded default")
-            << false << QByteArray() << "sqlite" << "~/data/kevo/Daredav4.sqlite" << false;
+        QTest::newRow("no alias file: embedded default") << false << QByteArray() << "sqlite"
+                                                         << "~/data/kevo/Daredav4.sqlite" << false;
         QTest::newRow("user config file")
             << false << QByteArray("[Daredav4]\ndriver=sqlite\npath=/srv/ofis/kevo.sqlite\n") << "sqlite"
             << "/srv/ofis/kevo.sqlite" << true;
         QTest::newRow("file without the alias's section: default")
             << false << QByteArray("[Baska]\ndriver=sqlite\npath=/x.sqlite\n") << "sqlite"
             << "~/data/kevo/Daredav4.sqlite" << false;
-        QTest::newRow("KEVO_ALIASES wins")
-            << true << QByteArray("[Daredav4]\npath=ofis.sqlite\n") << "sqlite" << "~/elsewhere/ofis.sqlite" << true;
+        QTest::newRow("KEVO_ALIASES wins") << true << QByteArray("[Daredav4]\npath=ofis.sqlite\n") << "sqlite"
+                                           << "~/elsewhere/ofis.sqlite" << true;
         QTest::newRow("shared server")
             << false
-            << QByteArray("[Daredav4]\ndriver=postgresql\nhost=db.ofis\nport=6543\ndbname=kevo\nuser=sekreter\n")
-            << "postgresql" << "db.ofis:6543/kevo@sekreter" << true;
+            << QByteArray(
+                   "[Daredav4]\ndriver=postgresql\nhost=db.ofis\nport=6543\ndbname=kevo\nuser=sekreter\n")
+            << "postgresql"
+            << "db.ofis:6543/kevo@sekreter" << true;
     }
     void resolution()
     {
@@ -135,7 +137,9 @@ private Q_SLOTS:
 
     void sqliteOpensInWalWithFullSync()
     {
-        writeFile(configFile(), QStringLiteral("[Daredav4]\npath=%1\n").arg(m_home.filePath(QStringLiteral("k.sqlite"))).toUtf8());
+        writeFile(configFile(), QStringLiteral("[Daredav4]\npath=%1\n")
+                                    .arg(m_home.filePath(QStringLiteral("k.sqlite")))
+                                    .toUtf8());
         db::Connection c;
         data::configureDaredavDB(c);
         c.open(db::Connection::OpenMode::CreateFile);

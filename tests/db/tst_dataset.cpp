@@ -20,7 +20,9 @@ struct Recorder {
     QStringList log;
     void attach(db::Dataset &ds)
     {
-        auto rec = [this](const char *name) { return [this, name](db::Dataset &) { log << QString::fromLatin1(name); }; };
+        auto rec = [this](const char *name) {
+            return [this, name](db::Dataset &) { log << QString::fromLatin1(name); };
+        };
         ds.events.afterOpen = rec("afterOpen");
         ds.events.beforeInsert = rec("beforeInsert");
         ds.events.afterInsert = rec("afterInsert");
@@ -89,15 +91,20 @@ private Q_SLOTS:
     void init()
     {
         m_db = std::make_unique<test::TempDatabase>();
-        m_db->exec(QStringLiteral("INSERT INTO \"Diller\" (\"Dil\", \"DUcret\") VALUES ('İngilizce', 20), ('Almanca', 25), "
-                                  "('ırakça', 30), ('Işıkça', 35), ('ingilizce eski', 10), ('Arapça', 30)"));
-        m_db->exec(QStringLiteral("INSERT INTO \"Musteri\" (\"SirketAdi\") VALUES ('Anadolu A.Ş.'), ('Ege Ltd.'), ('Boş Müşteri')"));
-        m_db->exec(QStringLiteral("INSERT INTO \"Siparis\" (\"SMusteri\", \"SBirimFiyat\", \"SCikanIs2\", \"SToplamFiyat\") "
-                                  "VALUES (1, 10, 2, 20), (2, 5, 3, 15), (1, 7, 1, 7)"));
-        m_db->exec(QStringLiteral("INSERT INTO \"SipAra\" (\"SipNo\", \"SipTer\", \"SipTerTop\") VALUES (1, 1, 50), (1, 2, 60), "
-                                  "(2, 1, 70), (3, 99, 80)"));
-        m_db->exec(QStringLiteral("INSERT INTO \"Tercuman\" (\"TAdiSoyadi\") VALUES ('Abdurrahman Kırkpınaroğlu Çağlayan'), "
-                                  "('Ayşe Işık')"));
+        m_db->exec(QStringLiteral(
+            "INSERT INTO \"Diller\" (\"Dil\", \"DUcret\") VALUES ('İngilizce', 20), ('Almanca', 25), "
+            "('ırakça', 30), ('Işıkça', 35), ('ingilizce eski', 10), ('Arapça', 30)"));
+        m_db->exec(QStringLiteral("INSERT INTO \"Musteri\" (\"SirketAdi\") VALUES ('Anadolu A.Ş.'), ('Ege "
+                                  "Ltd.'), ('Boş Müşteri')"));
+        m_db->exec(QStringLiteral(
+            "INSERT INTO \"Siparis\" (\"SMusteri\", \"SBirimFiyat\", \"SCikanIs2\", \"SToplamFiyat\") "
+            "VALUES (1, 10, 2, 20), (2, 5, 3, 15), (1, 7, 1, 7)"));
+        m_db->exec(QStringLiteral(
+            "INSERT INTO \"SipAra\" (\"SipNo\", \"SipTer\", \"SipTerTop\") VALUES (1, 1, 50), (1, 2, 60), "
+            "(2, 1, 70), (3, 99, 80)"));
+        m_db->exec(QStringLiteral(
+            "INSERT INTO \"Tercuman\" (\"TAdiSoyadi\") VALUES ('Abdurrahman Kırkpınaroğlu Çağlayan'), "
+            "('Ayşe Işık')"));
     }
     void cleanup() { m_db.reset(); }
 
@@ -107,26 +114,26 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("open") << "open" << QStringList{"afterOpen", "afterScroll"};
         QTest::newRow("move") << "next" << QStringList{"beforeScroll", "afterScroll"};
-        QTest::newRow("insert") << "insert"
-                                << QStringList{"beforeInsert", "beforeScroll", "state:insert", "newRecord",
-                                               "afterInsert", "afterScroll"};
+        QTest::newRow("insert") << "insert" << QStringList{"beforeInsert", "beforeScroll", "state:insert",
+                                                           "newRecord",    "afterInsert",  "afterScroll"};
         QTest::newRow("insert drops an unchanged edit")
-            << "edit+insert"
-            << QStringList{"beforeEdit", "state:edit", "afterEdit", "state:browse", "afterCancel", "beforeInsert",
-                           "beforeScroll", "state:insert", "newRecord", "afterInsert", "afterScroll"};
+            << "edit+insert" << QStringList{"beforeEdit",  "state:edit",   "afterEdit",    "state:browse",
+                                            "afterCancel", "beforeInsert", "beforeScroll", "state:insert",
+                                            "newRecord",   "afterInsert",  "afterScroll"};
         QTest::newRow("insert posts a changed edit")
             << "edit+change+insert"
-            << QStringList{"beforeEdit", "state:edit", "afterEdit", "beforePost", "state:browse", "afterPost",
-                           "beforeInsert", "beforeScroll", "state:insert", "newRecord", "afterInsert", "afterScroll"};
-        QTest::newRow("post") << "edit+change+post"
-                              << QStringList{"beforeEdit", "state:edit", "afterEdit", "beforePost", "state:browse",
-                                             "afterPost"};
+            << QStringList{"beforeEdit",   "state:edit", "afterEdit",    "beforePost",
+                           "state:browse", "afterPost",  "beforeInsert", "beforeScroll",
+                           "state:insert", "newRecord",  "afterInsert",  "afterScroll"};
+        QTest::newRow("post") << "edit+change+post" << QStringList{"beforeEdit", "state:edit",   "afterEdit",
+                                                                   "beforePost", "state:browse", "afterPost"};
         QTest::newRow("cancel an edit: no scroll")
-            << "edit+cancel" << QStringList{"beforeEdit", "state:edit", "afterEdit", "state:browse", "afterCancel"};
+            << "edit+cancel"
+            << QStringList{"beforeEdit", "state:edit", "afterEdit", "state:browse", "afterCancel"};
         QTest::newRow("cancel an insertion: scroll")
             << "insert+cancel"
-            << QStringList{"beforeInsert", "beforeScroll", "state:insert", "newRecord", "afterInsert", "afterScroll",
-                           "state:browse", "afterCancel", "afterScroll"};
+            << QStringList{"beforeInsert", "beforeScroll", "state:insert", "newRecord",  "afterInsert",
+                           "afterScroll",  "state:browse", "afterCancel",  "afterScroll"};
         QTest::newRow("delete") << "delete"
                                 << QStringList{"beforeDelete", "beforeScroll", "state:browse", "afterDelete",
                                                "afterScroll"};
@@ -214,7 +221,10 @@ private Q_SLOTS:
         ds->insert();
         QCOMPARE(ds->state(), DatasetState::Browse);
         QVERIFY(ds->fieldByName(QStringLiteral("TercumanKodu"))->asInteger() > 0);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM \"Tercuman\" WHERE \"TAdiSoyadi\" IS NULL")).toInt(), 1);
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM \"Tercuman\" WHERE \"TAdiSoyadi\" IS NULL"))
+                .toInt(),
+            1);
     }
 
     // A grid remembers the row the user clicked and goes there; ending the edit in progress
@@ -260,13 +270,16 @@ private Q_SLOTS:
         const int key = ds->fieldByName(QStringLiteral("DilSiraNo"))->asInteger();
         QCOMPARE(key, 7);
         QCOMPARE(ds->recNo(), 7); // moved to its place in key order
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT \"Dil\" FROM \"Diller\" WHERE \"DilSıraNo\" = 7")).toString(),
-                 QStringLiteral("Rusça"));
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT \"Dil\" FROM \"Diller\" WHERE \"DilSıraNo\" = 7")).toString(),
+            QStringLiteral("Rusça"));
         ds->first();
         ds->edit();
         ds->fieldByName(QStringLiteral("DUcret"))->setEditText(QStringLiteral("22.5"));
         ds->post();
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT \"DUcret\" FROM \"Diller\" WHERE \"DilSıraNo\" = 1")).toDouble(), 22.5);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT \"DUcret\" FROM \"Diller\" WHERE \"DilSıraNo\" = 1"))
+                     .toDouble(),
+                 22.5);
     }
 
     void editOnEmptyDatasetInserts()
@@ -293,8 +306,9 @@ private Q_SLOTS:
     {
         auto ds = table("Diller");
         ds->open();
-        m_db->exec(QStringLiteral("CREATE TRIGGER no_fee BEFORE UPDATE ON \"Diller\" WHEN NEW.\"DUcret\" > 1000 "
-                                  "BEGIN SELECT RAISE(ABORT, 'ücret çok yüksek'); END"));
+        m_db->exec(
+            QStringLiteral("CREATE TRIGGER no_fee BEFORE UPDATE ON \"Diller\" WHEN NEW.\"DUcret\" > 1000 "
+                           "BEGIN SELECT RAISE(ABORT, 'ücret çok yüksek'); END"));
         ds->edit();
         ds->fieldByName(QStringLiteral("DUcret"))->setAsFloat(5000);
         try {
@@ -338,7 +352,8 @@ private Q_SLOTS:
         ds->moveToRow(1);
         const bool ok = ds->locate(QStringLiteral("Dil"), text, {caseInsensitive, partial});
         QCOMPARE(ok, !found.isEmpty());
-        QCOMPARE(ds->fieldByName(QStringLiteral("Dil"))->asString(), found.isEmpty() ? QStringLiteral("Almanca") : found);
+        QCOMPARE(ds->fieldByName(QStringLiteral("Dil"))->asString(),
+                 found.isEmpty() ? QStringLiteral("Almanca") : found);
     }
 
     void masterDetail()
@@ -374,7 +389,8 @@ private Q_SLOTS:
         QCOMPARE(items->fieldByName(QStringLiteral("SipNo"))->asInteger(), 1);
         items->fieldByName(QStringLiteral("SipTerTop"))->setAsFloat(5);
         items->post();
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM \"SipAra\" WHERE \"SipNo\" = 1")).toInt(), 3);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM \"SipAra\" WHERE \"SipNo\" = 1")).toInt(),
+                 3);
 
         // A master refresh that moves the current row is followed.
         m_db->exec(QStringLiteral("DELETE FROM \"Siparis\" WHERE \"SiparisKod\" = 1"));
@@ -477,8 +493,8 @@ private Q_SLOTS:
         def.name = QStringLiteral("SipTerBName");
         def.label = QStringLiteral("Tercüman");
         def.size = 20;
-        items->addLookupField(def, {QStringLiteral("SipTer"), translators.get(), QStringLiteral("TercumanKodu"),
-                                    QStringLiteral("TAdiSoyadi")});
+        items->addLookupField(def, {QStringLiteral("SipTer"), translators.get(),
+                                    QStringLiteral("TercumanKodu"), QStringLiteral("TAdiSoyadi")});
         items->open();
         QVERIFY(translators->isOpen()); // opened first, for the lookup
         db::Field *name = items->fieldByName(QStringLiteral("SIPTERBNAME"));
@@ -492,7 +508,8 @@ private Q_SLOTS:
         translators->post();
         QCOMPARE(name->valueAt(1).toString(), QStringLiteral("Ayşe Işık Kaya"));
 
-        m_db->exec(QStringLiteral("UPDATE \"Tercuman\" SET \"TAdiSoyadi\" = 'Veli' WHERE \"TercumanKodu\" = 1"));
+        m_db->exec(
+            QStringLiteral("UPDATE \"Tercuman\" SET \"TAdiSoyadi\" = 'Veli' WHERE \"TercumanKodu\" = 1"));
         translators->refresh();
         QCOMPARE(name->valueAt(0).toString(), QStringLiteral("Veli"));
 
@@ -530,12 +547,16 @@ private Q_SLOTS:
         QCOMPARE(orders->fieldByName(QStringLiteral("SiparisKod"))->asInteger(), 0);
 
         // A rejected row makes the whole apply fail: nothing written, everything still held.
-        m_db->exec(QStringLiteral("CREATE TRIGGER reject BEFORE INSERT ON \"Siparis\" WHEN NEW.\"SMusteri\" = 2 "
-                                  "BEGIN SELECT RAISE(ABORT, 'müşteri kapalı'); END"));
+        m_db->exec(
+            QStringLiteral("CREATE TRIGGER reject BEFORE INSERT ON \"Siparis\" WHEN NEW.\"SMusteri\" = 2 "
+                           "BEGIN SELECT RAISE(ABORT, 'müşteri kapalı'); END"));
         QVERIFY_THROWS_EXCEPTION(db::DatabaseError, orders->applyUpdates());
         QVERIFY(orders->updatesPending());
         QCOMPARE(count(), 3);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT \"SToplamFiyat\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1")).toInt(), 20);
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT \"SToplamFiyat\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1"))
+                .toInt(),
+            20);
         QCOMPARE(orders->recordCount(), 3);
         QCOMPARE(orders->fieldByName(QStringLiteral("SiparisKod"))->asInteger(), 0);
 
@@ -545,8 +566,13 @@ private Q_SLOTS:
         QVERIFY(!orders->updatesPending());
         QCOMPARE(orders->fieldByName(QStringLiteral("SiparisKod"))->asInteger(), 4);
         QCOMPARE(count(), 3); // one added, one deleted
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT \"SToplamFiyat\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1")).toInt(), 999);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM \"Siparis\" WHERE \"SiparisKod\" = 2")).toInt(), 0);
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT \"SToplamFiyat\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1"))
+                .toInt(),
+            999);
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM \"Siparis\" WHERE \"SiparisKod\" = 2")).toInt(),
+            0);
     }
 
     void cancelAllAndReReadKeepHeldChanges()
@@ -654,18 +680,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
-        QTest::newRow("letters in money") << "SBirimFiyat" << "on iki";
-        QTest::newRow("letters in a number") << "SCikanIs2" << "8a";
-        QTest::newRow("letters in an integer") << "SNoNusha" << "iki";
-        QTest::newRow("impossible date") << "SAlimTarihi" << "31.02.2024";
-        QTest::newRow("half-filled date") << "SAlimTarihi" << "12.0_.____";
+        QTest::newRow("letters in money") << "SBirimFiyat"
+                                          << "on iki";
+        QTest::newRow("letters in a number") << "SCikanIs2"
+                                             << "8a";
+        QTest::newRow("letters in an integer") << "SNoNusha"
+                                               << "iki";
+        QTest::newRow("impossible date") << "SAlimTarihi"
+                                         << "31.02.2024";
+        QTest::newRow("half-filled date") << "SAlimTarihi"
+                                          << "12.0_.____";
         QTest::newRow("too long") << "SMusRef" << QString(101, QLatin1Char('x'));
-        QTest::newRow("not a boolean") << "SNoter" << "belki";
-        QTest::newRow("money beyond any amount") << "SBirimFiyat" << "1e308";
-        QTest::newRow("money of 23 digits") << "SBirimFiyat" << "99999999999999999999999";
-        QTest::newRow("money just past a trillion") << "SToplamFiyat" << "-1000000000000,01";
-        QTest::newRow("a number past a trillion") << "SCikanIs2" << "2000000000000";
-        QTest::newRow("an integer past its column") << "SNoNusha" << "3000000000";
+        QTest::newRow("not a boolean") << "SNoter"
+                                       << "belki";
+        QTest::newRow("money beyond any amount") << "SBirimFiyat"
+                                                 << "1e308";
+        QTest::newRow("money of 23 digits") << "SBirimFiyat"
+                                            << "99999999999999999999999";
+        QTest::newRow("money just past a trillion") << "SToplamFiyat"
+                                                    << "-1000000000000,01";
+        QTest::newRow("a number past a trillion") << "SCikanIs2"
+                                                  << "2000000000000";
+        QTest::newRow("an integer past its column") << "SNoNusha"
+                                                    << "3000000000";
     }
     void badInputLeavesFieldAndState()
     {
@@ -751,16 +788,22 @@ private Q_SLOTS:
         orders->fieldByName(QStringLiteral("SBirimFiyat"))->setEditText(QStringLiteral("12,5"));
         orders->fieldByName(QStringLiteral("SNoter"))->setEditText(QStringLiteral("Evet"));
         orders->post();
-        QCOMPARE(orders->fieldByName(QStringLiteral("SAlimTarihi"))->displayText(), QStringLiteral("05.03.2024"));
+        QCOMPARE(orders->fieldByName(QStringLiteral("SAlimTarihi"))->displayText(),
+                 QStringLiteral("05.03.2024"));
         QCOMPARE(orders->fieldByName(QStringLiteral("SBirimFiyat"))->editText(), QStringLiteral("12,5"));
-        QVERIFY(orders->fieldByName(QStringLiteral("SBirimFiyat"))->displayText().contains(QStringLiteral("12,50")));
+        QVERIFY(orders->fieldByName(QStringLiteral("SBirimFiyat"))
+                    ->displayText()
+                    .contains(QStringLiteral("12,50")));
         QCOMPARE(orders->fieldByName(QStringLiteral("SNoter"))->displayText(), QStringLiteral("Evet"));
         QCOMPARE(orders->fieldByName(QStringLiteral("SNoNusha"))->displayText(), QString());
         QCOMPARE(orders->fieldByName(QStringLiteral("SNoNusha"))->asInteger(), 0); // empty reads 0
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT \"SAlimTarihi\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1")).toString(),
-                 QStringLiteral("2024-03-05 00:00:00"));
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT \"SAlimTarihi\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1"))
+                .toString(),
+            QStringLiteral("2024-03-05 00:00:00"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        QCOMPARE(orders->fieldByName(QStringLiteral("SAlimTarihi"))->displayText(), QStringLiteral("03/05/2024"));
+        QCOMPARE(orders->fieldByName(QStringLiteral("SAlimTarihi"))->displayText(),
+                 QStringLiteral("03/05/2024"));
         QLocale::setDefault(QLocale::c());
     }
 
@@ -771,7 +814,8 @@ private Q_SLOTS:
         total.name = QStringLiteral("TERCTOPLAM");
         total.type = db::FieldType::Money;
         q.declareField(total);
-        q.setSql({QStringLiteral("SELECT SUM(SipTerTop) AS TERCTOPLAM FROM \"SipAra.db\" Sipara WHERE Sipter=1")});
+        q.setSql(
+            {QStringLiteral("SELECT SUM(SipTerTop) AS TERCTOPLAM FROM \"SipAra.db\" Sipara WHERE Sipter=1")});
         q.prepare();
         q.open();
         QCOMPARE(q.fieldByName(QStringLiteral("terctoplam"))->asFloat(), 120.0);
@@ -782,7 +826,8 @@ private Q_SLOTS:
         q.open();
         QCOMPARE(q.fieldByName(QStringLiteral("TERCTOPLAM"))->asFloat(), 71.0);
         q.close();
-        q.setSql({QStringLiteral("SELECT SUM(SToplamFiyat) AS ALTTOPLAM FROM Siparis Siparis WHERE SMusteri=3")});
+        q.setSql(
+            {QStringLiteral("SELECT SUM(SToplamFiyat) AS ALTTOPLAM FROM Siparis Siparis WHERE SMusteri=3")});
         q.prepare();
         q.open();
         QVERIFY(q.fieldByName(QStringLiteral("ALTTOPLAM"))->isNull());

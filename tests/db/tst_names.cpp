@@ -13,14 +13,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<bool>("same");
-        QTest::newRow("stored spelling") << QStringLiteral("DilSıraNo") << QStringLiteral("DilSıraNo") << true;
-        QTest::newRow("upper case, plain I") << QStringLiteral("DilSıraNo") << QStringLiteral("DILSIRANO") << true;
+        QTest::newRow("stored spelling")
+            << QStringLiteral("DilSıraNo") << QStringLiteral("DilSıraNo") << true;
+        QTest::newRow("upper case, plain I")
+            << QStringLiteral("DilSıraNo") << QStringLiteral("DILSIRANO") << true;
         QTest::newRow("dotted i") << QStringLiteral("DilSıraNo") << QStringLiteral("DilSiraNo") << true;
-        QTest::newRow("capital dotted I") << QStringLiteral("DİLSİRANO") << QStringLiteral("dilsıraNo") << true;
+        QTest::newRow("capital dotted I")
+            << QStringLiteral("DİLSİRANO") << QStringLiteral("dilsıraNo") << true;
         QTest::newRow("hyphenated name") << QStringLiteral("SE-mail") << QStringLiteral("se-MAIL") << true;
         QTest::newRow("other letters differ") << QStringLiteral("SipNo") << QStringLiteral("SipNa") << false;
-        QTest::newRow("prefix is not a match") << QStringLiteral("SipNo") << QStringLiteral("SipNoX") << false;
-        QTest::newRow("Turkish letters keep their identity") << QStringLiteral("Çıkan") << QStringLiteral("cikan") << false;
+        QTest::newRow("prefix is not a match")
+            << QStringLiteral("SipNo") << QStringLiteral("SipNoX") << false;
+        QTest::newRow("Turkish letters keep their identity")
+            << QStringLiteral("Çıkan") << QStringLiteral("cikan") << false;
     }
     void fieldNamesMatch()
     {
@@ -36,7 +41,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folded");
         QTest::newRow("İ pairs with i") << QStringLiteral("İstanbul") << QStringLiteral("istanbul");
         QTest::newRow("I pairs with ı") << QStringLiteral("IŞIK") << QStringLiteral("ışık");
-        QTest::newRow("other capitals") << QStringLiteral("ÇAĞDAŞ Öz Ümit") << QStringLiteral("çağdaş öz ümit");
+        QTest::newRow("other capitals")
+            << QStringLiteral("ÇAĞDAŞ Öz Ümit") << QStringLiteral("çağdaş öz ümit");
         QTest::newRow("already lower") << QStringLiteral("ılgaz iz") << QStringLiteral("ılgaz iz");
     }
     void textFoldsTheTurkishWay()

@@ -121,15 +121,18 @@ private Q_SLOTS:
         orders->post();
         exec("CREATE OR REPLACE FUNCTION kevo_reject() RETURNS trigger AS $$ BEGIN "
              "RAISE EXCEPTION 'müşteri kapalı'; END $$ LANGUAGE plpgsql");
-        exec("CREATE TRIGGER kevo_reject BEFORE INSERT ON \"Siparis\" FOR EACH ROW EXECUTE FUNCTION kevo_reject()");
+        exec("CREATE TRIGGER kevo_reject BEFORE INSERT ON \"Siparis\" FOR EACH ROW EXECUTE FUNCTION "
+             "kevo_reject()");
         QVERIFY_THROWS_EXCEPTION(db::DatabaseError, orders->applyUpdates());
         QVERIFY(orders->updatesPending());
-        QCOMPARE(scalar("SELECT \"SToplamFiyat\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1").toDouble(), 10.0);
+        QCOMPARE(scalar("SELECT \"SToplamFiyat\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1").toDouble(),
+                 10.0);
         exec("DROP TRIGGER kevo_reject ON \"Siparis\"");
         orders->applyUpdates();
         orders->commitUpdates();
         QCOMPARE(scalar("SELECT COUNT(*) FROM \"Siparis\"").toInt(), 3);
-        QCOMPARE(scalar("SELECT \"SToplamFiyat\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1").toDouble(), 99.0);
+        QCOMPARE(scalar("SELECT \"SToplamFiyat\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1").toDouble(),
+                 99.0);
     }
 
     void aggregatesAndLocate()

@@ -45,7 +45,8 @@ private:
         p.start(QStringLiteral(KEVODB_PATH), args);
         if (!p.waitForFinished(120000))
             return {};
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
     }
 
     QVariant scalar(const QString &sql)
@@ -112,8 +113,8 @@ private Q_SLOTS:
                                         << QStringLiteral("table Musteri: column MGSM is missing");
         QTest::newRow("index dropped") << QStringLiteral("DROP INDEX \"SipAra_SiparaSiralama\"")
                                        << QStringLiteral("table SipAra: index SiparaSiralama");
-        QTest::newRow("table dropped") << QStringLiteral("DROP TABLE \"Teklif\"")
-                                       << QStringLiteral("table Teklif is missing");
+        QTest::newRow("table dropped")
+            << QStringLiteral("DROP TABLE \"Teklif\"") << QStringLiteral("table Teklif is missing");
         QTest::newRow("column added") << QStringLiteral("ALTER TABLE \"Diller\" ADD COLUMN \"Kod\" TEXT")
                                       << QStringLiteral("table Diller: unexpected column Kod");
     }
@@ -137,7 +138,8 @@ private Q_SLOTS:
                             "\"DUcret\" TEXT, \"Dil\" VARCHAR(50))"));
         const Result check = kevodb({QStringLiteral("check")});
         QCOMPARE(check.code, 1);
-        QVERIFY2(check.out.contains(QLatin1String("column Dil is at position 3, expected 2")), qPrintable(check.out));
+        QVERIFY2(check.out.contains(QLatin1String("column Dil is at position 3, expected 2")),
+                 qPrintable(check.out));
         QVERIFY2(check.out.contains(QLatin1String("column DUcret has type TEXT, expected DOUBLE PRECISION")),
                  qPrintable(check.out));
     }
@@ -195,7 +197,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("args");
         QTest::newRow("no command") << QStringList();
         QTest::newRow("unknown command") << QStringList{QStringLiteral("drop")};
-        QTest::newRow("bad scale") << QStringList{QStringLiteral("demo"), QStringLiteral("--scale"), QStringLiteral("çok")};
+        QTest::newRow("bad scale") << QStringList{QStringLiteral("demo"), QStringLiteral("--scale"),
+                                                  QStringLiteral("çok")};
         QTest::newRow("missing database") << QStringList{QStringLiteral("check")};
     }
     void usageAndConnectionErrors()
@@ -210,7 +213,8 @@ private Q_SLOTS:
     void demoIsConsistentAndRefusesASecondFill()
     {
         QCOMPARE(kevodb({QStringLiteral("init"), QStringLiteral("--path"), dbFile()}).code, 0);
-        const Result demo = kevodb({QStringLiteral("demo"), QStringLiteral("--scale"), QStringLiteral("1000")});
+        const Result demo =
+            kevodb({QStringLiteral("demo"), QStringLiteral("--scale"), QStringLiteral("1000")});
         QVERIFY2(demo.code == 0, qPrintable(demo.err));
         QCOMPARE(kevodb({QStringLiteral("check")}).code, 0);
 
@@ -223,25 +227,28 @@ private Q_SLOTS:
                      .toInt(),
                  0);
         // fee = the price of the translator's pair for the assignment's languages x pages
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM \"SipAra\" a WHERE NOT EXISTS (SELECT 1 FROM "
-                                       "\"DilTerAra\" p WHERE p.\"DTerCNo\" = a.\"SipTer\" AND p.\"DDil\" = a.\"SipADil\" "
-                                       "AND p.\"DHDil\" = a.\"SipAHDil\" AND abs(a.\"SipTerTop\" - p.\"DBirimFiyat\" * "
-                                       "a.\"SipCikSa\") < 1e-9)"))
-                     .toInt(),
-                 0);
+        QCOMPARE(
+            scalar(QStringLiteral(
+                       "SELECT COUNT(*) FROM \"SipAra\" a WHERE NOT EXISTS (SELECT 1 FROM "
+                       "\"DilTerAra\" p WHERE p.\"DTerCNo\" = a.\"SipTer\" AND p.\"DDil\" = a.\"SipADil\" "
+                       "AND p.\"DHDil\" = a.\"SipAHDil\" AND abs(a.\"SipTerTop\" - p.\"DBirimFiyat\" * "
+                       "a.\"SipCikSa\") < 1e-9)"))
+                .toInt(),
+            0);
         // every file an assignment names belongs to the assignment's order
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM \"SipAra\" a WHERE a.\"SipDosNo\" <> 0 AND NOT EXISTS "
-                                       "(SELECT 1 FROM \"SipDos\" d WHERE d.\"DosyaSiraNo\" = a.\"SipDosNo\" AND "
-                                       "d.\"DoSipNo\" = a.\"SipNo\")"))
+        QCOMPARE(scalar(QStringLiteral(
+                            "SELECT COUNT(*) FROM \"SipAra\" a WHERE a.\"SipDosNo\" <> 0 AND NOT EXISTS "
+                            "(SELECT 1 FROM \"SipDos\" d WHERE d.\"DosyaSiraNo\" = a.\"SipDosNo\" AND "
+                            "d.\"DoSipNo\" = a.\"SipNo\")"))
                      .toInt(),
                  0);
         QVERIFY(scalar(QStringLiteral("SELECT COUNT(*) FROM \"Musteri\" WHERE \"SirketAdi\" LIKE '%İ%' OR "
                                       "\"SirketAdi\" LIKE '%ı%'"))
-                    .toInt()
-                > 0);
+                    .toInt() > 0);
         QVERIFY(scalar(QStringLiteral("SELECT COUNT(*) FROM \"Teklif\"")).toInt() >= 5);
 
-        const Result again = kevodb({QStringLiteral("demo"), QStringLiteral("--scale"), QStringLiteral("10")});
+        const Result again =
+            kevodb({QStringLiteral("demo"), QStringLiteral("--scale"), QStringLiteral("10")});
         QCOMPARE(again.code, 1);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM \"Siparis\"")).toInt(), 1000);
     }
@@ -256,10 +263,11 @@ private Q_SLOTS:
                              QStringLiteral("--seed"), QStringLiteral("7")})
                          .code,
                      0);
-            const QString digest = scalar(QStringLiteral(
-                                              "SELECT group_concat(\"SirketAdi\" || \"SToplamFiyat\", '|') FROM \"Siparis\" "
-                                              "JOIN \"Musteri\" ON \"SMusteri\" = \"SirketNo\""))
-                                       .toString();
+            const QString digest =
+                scalar(QStringLiteral(
+                           "SELECT group_concat(\"SirketAdi\" || \"SToplamFiyat\", '|') FROM \"Siparis\" "
+                           "JOIN \"Musteri\" ON \"SMusteri\" = \"SirketNo\""))
+                    .toString();
             if (round == 0)
                 first = digest.toUtf8();
             else

@@ -18,22 +18,29 @@ namespace kevo::test {
 MainWindowFixture::MainWindowFixture(const std::function<void(main::TfrmMain &)> &beforeDataModule)
     : m_db(std::make_unique<TempDatabase>())
 {
-    m_db->exec("INSERT INTO \"Musteri\" (\"SirketNo\", \"SirketAdi\", \"Reyting\") VALUES (1, 'Anadolu Tekstil A.Ş.', 1), "
+    m_db->exec("INSERT INTO \"Musteri\" (\"SirketNo\", \"SirketAdi\", \"Reyting\") VALUES (1, 'Anadolu "
+               "Tekstil A.Ş.', 1), "
                "(2, 'Ege Lojistik', 1), (3, 'İnci Yayıncılık', 2), (4, 'ışık Elektronik', 2)");
     m_db->exec("INSERT INTO \"Reyting\" (\"Reyting\") VALUES ('Sürekli'), ('Yeni')");
     m_db->exec("INSERT INTO \"TReyting\" (\"TReytingi\") VALUES ('Aktif')");
-    m_db->exec("INSERT INTO \"Siparis\" (\"SMusteri\", \"SBirimFiyat\", \"SCikanIs2\", \"SToplamFiyat\", \"SNoter\", "
+    m_db->exec("INSERT INTO \"Siparis\" (\"SMusteri\", \"SBirimFiyat\", \"SCikanIs2\", \"SToplamFiyat\", "
+               "\"SNoter\", "
                "\"SNoNusha\") VALUES (1, 10, 2, 20, 0, 2), (1, 12.5, 8, 90, 0, NULL), (2, 5, 3, 15, 1, 1), "
                "(4, 1, 1, 1, 0, NULL)");
-    m_db->exec("INSERT INTO \"Tercuman\" (\"TAdiSoyadi\", \"TReyting\") VALUES ('Ayşe Işık', 1), ('Mehmet Kaya', 1)");
-    m_db->exec("INSERT INTO \"Diller\" (\"Dil\", \"DUcret\") VALUES ('Türkçe', 15), ('İngilizce', 20), ('Almanca', 25)");
-    m_db->exec("INSERT INTO \"DilTerAra\" (\"DTerCNo\", \"DDil\", \"DHDil\", \"DBirimFiyat\", \"DKapasite\") VALUES "
-               "(1, 2, 1, 7, 10), (1, 3, 1, 9, 5)");
-    m_db->exec("INSERT INTO \"SipAra\" (\"SipNo\", \"SipTer\", \"SipADil\", \"SipAHDil\", \"SipCikSa\", \"SipTerTop\") "
+    m_db->exec("INSERT INTO \"Tercuman\" (\"TAdiSoyadi\", \"TReyting\") VALUES ('Ayşe Işık', 1), ('Mehmet "
+               "Kaya', 1)");
+    m_db->exec("INSERT INTO \"Diller\" (\"Dil\", \"DUcret\") VALUES ('Türkçe', 15), ('İngilizce', 20), "
+               "('Almanca', 25)");
+    m_db->exec(
+        "INSERT INTO \"DilTerAra\" (\"DTerCNo\", \"DDil\", \"DHDil\", \"DBirimFiyat\", \"DKapasite\") VALUES "
+        "(1, 2, 1, 7, 10), (1, 3, 1, 9, 5)");
+    m_db->exec("INSERT INTO \"SipAra\" (\"SipNo\", \"SipTer\", \"SipADil\", \"SipAHDil\", \"SipCikSa\", "
+               "\"SipTerTop\") "
                "VALUES (1, 1, 2, 1, 2, 14), (3, 1, 3, 1, 3, 27)");
     m_db->exec("INSERT INTO \"SipDos\" (\"DoSipNo\", \"DoDosYol\", \"DosyaName\", \"DoSayfa\") VALUES "
                "(1, '/belgeler/sozlesme.docx', 'sozlesme.docx', 4)");
-    m_db->exec("INSERT INTO \"Teklif\" (\"TeklifKime\", \"TeklifFiyat\") VALUES ('Boğaziçi Hukuk', 100), ('ilgaz Turizm', 50)");
+    m_db->exec("INSERT INTO \"Teklif\" (\"TeklifKime\", \"TeklifFiyat\") VALUES ('Boğaziçi Hukuk', 100), "
+               "('ilgaz Turizm', 50)");
 
     dbctrls::setErrorReporter([this](QWidget *, const QString &message) { messages << message; });
 

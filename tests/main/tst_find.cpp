@@ -32,17 +32,15 @@ void type(QWidget *widget, const QString &keys)
         if (c == Backspace)
             QTest::keyClick(widget, Qt::Key_Backspace);
         else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
     }
 }
 
 // Counts how often a widget is shown.
 class ShowCounter : public QObject {
 public:
-    explicit ShowCounter(QWidget *widget)
-    {
-        widget->installEventFilter(this);
-    }
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
     int shows = 0;
 
 protected:
@@ -179,9 +177,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QStringList>("current");
 
-        const QString Anadolu = "Anadolu Tekstil A.Ş.", abakus = "abaküs Yazılım", Abide = "Abide Hukuk Bürosu";
-        const QString Inci = "İnci Yayıncılık", isik = "ışık Elektronik", Isil = "Işıl Tasarım", iklim = "iklim Enerji";
-        auto row = [](const char *name, const char *command, const char *dataset, const char *field) -> QTestData & {
+        const QString Anadolu = "Anadolu Tekstil A.Ş.", abakus = "abaküs Yazılım",
+                      Abide = "Abide Hukuk Bürosu";
+        const QString Inci = "İnci Yayıncılık", isik = "ışık Elektronik", Isil = "Işıl Tasarım",
+                      iklim = "iklim Enerji";
+        auto row = [](const char *name, const char *command, const char *dataset,
+                      const char *field) -> QTestData & {
             return QTest::newRow(name) << QString::fromLatin1(command) << QString::fromLatin1(dataset)
                                        << QString::fromLatin1(field);
         };
@@ -206,11 +207,13 @@ private Q_SLOTS:
         row("languages", "DilGos", "tbDil", "Dil")
             << QStringList{"i", "\bA", "\bTÜR"} << QStringList{"İngilizce", "Almanca", "Türkçe"};
         row("translators", "TercumanGoster", "tbTer", "TAdiSoyadi")
-            << QStringList{"ay", "\b\bmehmet k", "x"} << QStringList{"Ayşe Işık", "Mehmet Kaya", "Mehmet Kaya"};
+            << QStringList{"ay", "\b\bmehmet k", "x"}
+            << QStringList{"Ayşe Işık", "Mehmet Kaya", "Mehmet Kaya"};
         row("translators by language", "TercDileGore", "tbTerDil", "Dil")
             << QStringList{"ingi", "\b\b\b\bal", "\b\b"} << QStringList{"İngilizce", "Almanca", "Türkçe"};
         row("offers", "Teklifler", "tblTeklif", "TeklifKime")
-            << QStringList{"İ", "\bBOĞ", "\b\b\bıl"} << QStringList{"ilgaz Turizm", "Boğaziçi Hukuk", "Boğaziçi Hukuk"};
+            << QStringList{"İ", "\bBOĞ", "\b\b\bıl"}
+            << QStringList{"ilgaz Turizm", "Boğaziçi Hukuk", "Boğaziçi Hukuk"};
     }
     void keystrokes()
     {
@@ -243,7 +246,8 @@ private Q_SLOTS:
         QTest::newRow("a customer without orders leaves the order")
             << false << QStringList{"İnci"} << QStringList{"İnci Yayıncılık / 1 / 2"};
         QTest::newRow("a held order is found like a stored one")
-            << true << QStringList{"e", "\bi"} << QStringList{"Ege Lojistik / 2 / 3", "İnci Yayıncılık / 3 / "};
+            << true << QStringList{"e", "\bi"}
+            << QStringList{"Ege Lojistik / 2 / 3", "İnci Yayıncılık / 3 / "};
         QTest::newRow("no match still shows the current customer's first order")
             << false << QStringList{"x"} << QStringList{"Anadolu Tekstil A.Ş. / 1 / 1"};
     }
@@ -364,13 +368,13 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QStringList>("after");
 
-        QTest::newRow("Enter, Enter closes") << QList<int>{Qt::Key_Return, Qt::Key_Return}
-                                             << QStringList{"open CancelBtn", "closed"};
-        QTest::newRow("keypad Enter twice") << QList<int>{Qt::Key_Enter, Qt::Key_Enter}
-                                            << QStringList{"open CancelBtn", "closed"};
+        QTest::newRow("Enter, Enter closes")
+            << QList<int>{Qt::Key_Return, Qt::Key_Return} << QStringList{"open CancelBtn", "closed"};
+        QTest::newRow("keypad Enter twice")
+            << QList<int>{Qt::Key_Enter, Qt::Key_Enter} << QStringList{"open CancelBtn", "closed"};
         QTest::newRow("Esc in the text") << QList<int>{Qt::Key_Escape} << QStringList{"closed"};
-        QTest::newRow("Esc on Kapat") << QList<int>{Qt::Key_Tab, Qt::Key_Escape}
-                                      << QStringList{"open CancelBtn", "closed"};
+        QTest::newRow("Esc on Kapat")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Escape} << QStringList{"open CancelBtn", "closed"};
         QTest::newRow("Tab goes round") << QList<int>{Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return}
                                         << QStringList{"open CancelBtn", "open edtBul", "open CancelBtn"};
     }
@@ -392,7 +396,7 @@ private Q_SLOTS:
             }
         }));
         QCOMPARE(seen, after);
-        QCOMPARE(dlg->edtBul->text(), "Ege"); // the keys typed nothing
+        QCOMPARE(dlg->edtBul->text(), "Ege");         // the keys typed nothing
         QCOMPARE(customer(), "Anadolu Tekstil A.Ş."); // and searched nothing
     }
 

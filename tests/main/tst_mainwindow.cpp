@@ -33,7 +33,7 @@ struct Route {
 };
 
 const Route Routes[] = {
-    {0, 0, "dsSip"},     {0, 1, "dsSipAraB"}, {0, 2, "dsSipDos"}, {1, 0, "dsMus"},    {1, 1, "dsSip2"},
+    {0, 0, "dsSip"},     {0, 1, "dsSipAraB"}, {0, 2, "dsSipDos"},  {1, 0, "dsMus"},     {1, 1, "dsSip2"},
     {2, -1, "dsDil"},    {3, 0, "dsTer"},     {3, 1, "dbDilTerA"}, {3, 2, "dsSipAraD"}, {3, 3, "dsTerDil"},
     {4, -1, "dsTeklif"}, {5, 0, "dsTerDur"},  {5, 1, "dsMusDur"},
 };
@@ -123,19 +123,32 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("source");
-        QTest::newRow("Siparisler") << "Siparisler" << "dsSip";
-        QTest::newRow("SipGorTerGos") << "SipGorTerGos" << "dsSipAraB";
-        QTest::newRow("SipDosGoster") << "SipDosGoster" << "dsSipDos";
-        QTest::newRow("MusteriGoster") << "MusteriGoster" << "dsMus";
-        QTest::newRow("MusSip") << "MusSip" << "dsSip2";
-        QTest::newRow("MusDurGoster") << "MusDurGoster" << "dsMusDur";
-        QTest::newRow("DilGos") << "DilGos" << "dsDil";
-        QTest::newRow("TercumanGoster") << "TercumanGoster" << "dsTer";
-        QTest::newRow("TercDil") << "TercDil" << "dbDilTerA";
-        QTest::newRow("TercYaptIsler") << "TercYaptIsler" << "dsSipAraD";
-        QTest::newRow("TercDileGore") << "TercDileGore" << "dsTerDil";
-        QTest::newRow("TercDurGos") << "TercDurGos" << "dsTerDur";
-        QTest::newRow("Teklifler") << "Teklifler" << "dsTeklif";
+        QTest::newRow("Siparisler") << "Siparisler"
+                                    << "dsSip";
+        QTest::newRow("SipGorTerGos") << "SipGorTerGos"
+                                      << "dsSipAraB";
+        QTest::newRow("SipDosGoster") << "SipDosGoster"
+                                      << "dsSipDos";
+        QTest::newRow("MusteriGoster") << "MusteriGoster"
+                                       << "dsMus";
+        QTest::newRow("MusSip") << "MusSip"
+                                << "dsSip2";
+        QTest::newRow("MusDurGoster") << "MusDurGoster"
+                                      << "dsMusDur";
+        QTest::newRow("DilGos") << "DilGos"
+                                << "dsDil";
+        QTest::newRow("TercumanGoster") << "TercumanGoster"
+                                        << "dsTer";
+        QTest::newRow("TercDil") << "TercDil"
+                                 << "dbDilTerA";
+        QTest::newRow("TercYaptIsler") << "TercYaptIsler"
+                                       << "dsSipAraD";
+        QTest::newRow("TercDileGore") << "TercDileGore"
+                                      << "dsTerDil";
+        QTest::newRow("TercDurGos") << "TercDurGos"
+                                    << "dsTerDur";
+        QTest::newRow("Teklifler") << "Teklifler"
+                                   << "dsTeklif";
     }
     void jumpsRouteAndRefreshOnce()
     {
@@ -251,27 +264,147 @@ private Q_SLOTS:
         }
         QVERIFY(bound > 100);
 
-        const QStringList named{
-            "EditSiparisKod", "dbcbMAdi", "EditMusRef", "EditSAlimTarihi", "EditSTeslimTarihi", "EditSBirimFiyat",
-            "DBEdit16", "EditSCikanIs", "EditSToplamFiyat", "dbchbSNoter", "dbSNoNus", "dbmmNotlar", "dbgrdGorTer",
-            "BitBtn4", "BitBtn2", "BitBtn3", "v", "EditSiraNo", "EditSipNo", "dblcbSipArTer", "EditSGonTar",
-            "EditSipAlinTar", "dblcDilSec", "dblkcbxHedDil", "DBEdit1", "EditSipTerTop", "DBLookupComboBox1",
-            "dbgrdSipAra", "EditDosyaSiraNo", "EditDoSipNo", "EditDoDosYol", "BitBtn1", "EditSayfa", "dbgrdDosya",
-            "EditSirketNo", "EditSirketAdi", "EditSTemasKisi", "EditSAdres", "EditMVergiDairesi", "EditVergiNo",
-            "EditSTelefon", "EditGSM", "EditSFaks", "EditSWeb", "EditSEmail", "dblucbDurum", "btnMusDur", "DbMus",
-            "dbgrMus", "DBEdit2", "EditMusteriAdi", "DBEdit9", "DBEdit3", "DBEdit4", "DBEdit5", "DBEdit28", "DBEdit6",
-            "DBEdit7", "DBText2", "DBCheckBox1", "DBEdit8", "DBMemo1", "DBGrid2", "DBGrid3", "Button1", "DBGrid1",
-            "EditDilSraNo", "EditDil", "EditDUcreti", "DBGrid4", "EditTercumanKodu", "EditTAdiSoyadi", "EditTAdresi",
-            "EditTTelefonNo", "EditTFaksNo", "EditTGSMNo", "EditTEMail", "dblcDurumu", "dbTer", "dbgrd2", "dbgrTer",
-            "EditDilTerAraNo", "EditDTerCNo", "dblcbDDil", "dblcbDHDil", "EditDBirimFiyat", "EditDKapasite",
-            "dbdDilTerA", "DBEdit17", "DBEdit20", "DBLookupComboBox4", "DBEdit21", "DBEdit22", "DBLookupComboBox5",
-            "DBLookupComboBox7", "DBEdit18", "DBEdit19", "DBEdit12", "DBText3", "DBGrid9", "DBEdit23", "DBEdit24",
-            "DBEdit25", "DBGrid10", "DBEdit26", "DBEdit27", "DBGrid11", "EditTeklifKod", "EditTeklifKime",
-            "EditTeklifVermeTarihi", "EDITDili", "DBEdit10", "DBCheckBox2", "EditTeklifKabulTarihi", "DBEdit11",
-            "DBMemTeklif", "DBGrid5", "EditTReytingKodu", "EditTReytingi", "dbgrdTerDur", "EditReytingKody",
-            "EditReyting", "dbgrdMusDur", "pnMainTop", "DBNavMain", "BitBtn5", "pnMainLeft", "bibtnGuncelle",
-            "biBtnGeriAl", "Label116", "Label117", "DBText1", "pcMain", "stbMain", "SipAlt", "MusAlt", "TercAlt",
-            "GPAlt", "ScrollBox6", "ScrollBox15", "ScrollBox16"};
+        const QStringList named{"EditSiparisKod",
+                                "dbcbMAdi",
+                                "EditMusRef",
+                                "EditSAlimTarihi",
+                                "EditSTeslimTarihi",
+                                "EditSBirimFiyat",
+                                "DBEdit16",
+                                "EditSCikanIs",
+                                "EditSToplamFiyat",
+                                "dbchbSNoter",
+                                "dbSNoNus",
+                                "dbmmNotlar",
+                                "dbgrdGorTer",
+                                "BitBtn4",
+                                "BitBtn2",
+                                "BitBtn3",
+                                "v",
+                                "EditSiraNo",
+                                "EditSipNo",
+                                "dblcbSipArTer",
+                                "EditSGonTar",
+                                "EditSipAlinTar",
+                                "dblcDilSec",
+                                "dblkcbxHedDil",
+                                "DBEdit1",
+                                "EditSipTerTop",
+                                "DBLookupComboBox1",
+                                "dbgrdSipAra",
+                                "EditDosyaSiraNo",
+                                "EditDoSipNo",
+                                "EditDoDosYol",
+                                "BitBtn1",
+                                "EditSayfa",
+                                "dbgrdDosya",
+                                "EditSirketNo",
+                                "EditSirketAdi",
+                                "EditSTemasKisi",
+                                "EditSAdres",
+                                "EditMVergiDairesi",
+                                "EditVergiNo",
+                                "EditSTelefon",
+                                "EditGSM",
+                                "EditSFaks",
+                                "EditSWeb",
+                                "EditSEmail",
+                                "dblucbDurum",
+                                "btnMusDur",
+                                "DbMus",
+                                "dbgrMus",
+                                "DBEdit2",
+                                "EditMusteriAdi",
+                                "DBEdit9",
+                                "DBEdit3",
+                                "DBEdit4",
+                                "DBEdit5",
+                                "DBEdit28",
+                                "DBEdit6",
+                                "DBEdit7",
+                                "DBText2",
+                                "DBCheckBox1",
+                                "DBEdit8",
+                                "DBMemo1",
+                                "DBGrid2",
+                                "DBGrid3",
+                                "Button1",
+                                "DBGrid1",
+                                "EditDilSraNo",
+                                "EditDil",
+                                "EditDUcreti",
+                                "DBGrid4",
+                                "EditTercumanKodu",
+                                "EditTAdiSoyadi",
+                                "EditTAdresi",
+                                "EditTTelefonNo",
+                                "EditTFaksNo",
+                                "EditTGSMNo",
+                                "EditTEMail",
+                                "dblcDurumu",
+                                "dbTer",
+                                "dbgrd2",
+                                "dbgrTer",
+                                "EditDilTerAraNo",
+                                "EditDTerCNo",
+                                "dblcbDDil",
+                                "dblcbDHDil",
+                                "EditDBirimFiyat",
+                                "EditDKapasite",
+                                "dbdDilTerA",
+                                "DBEdit17",
+                                "DBEdit20",
+                                "DBLookupComboBox4",
+                                "DBEdit21",
+                                "DBEdit22",
+                                "DBLookupComboBox5",
+                                "DBLookupComboBox7",
+                                "DBEdit18",
+                                "DBEdit19",
+                                "DBEdit12",
+                                "DBText3",
+                                "DBGrid9",
+                                "DBEdit23",
+                                "DBEdit24",
+                                "DBEdit25",
+                                "DBGrid10",
+                                "DBEdit26",
+                                "DBEdit27",
+                                "DBGrid11",
+                                "EditTeklifKod",
+                                "EditTeklifKime",
+                                "EditTeklifVermeTarihi",
+                                "EDITDili",
+                                "DBEdit10",
+                                "DBCheckBox2",
+                                "EditTeklifKabulTarihi",
+                                "DBEdit11",
+                                "DBMemTeklif",
+                                "DBGrid5",
+                                "EditTReytingKodu",
+                                "EditTReytingi",
+                                "dbgrdTerDur",
+                                "EditReytingKody",
+                                "EditReyting",
+                                "dbgrdMusDur",
+                                "pnMainTop",
+                                "DBNavMain",
+                                "BitBtn5",
+                                "pnMainLeft",
+                                "bibtnGuncelle",
+                                "biBtnGeriAl",
+                                "Label116",
+                                "Label117",
+                                "DBText1",
+                                "pcMain",
+                                "stbMain",
+                                "SipAlt",
+                                "MusAlt",
+                                "TercAlt",
+                                "GPAlt",
+                                "ScrollBox6",
+                                "ScrollBox15",
+                                "ScrollBox16"};
         for (const QString &name : named)
             QVERIFY2(f->window().findChild<QWidget *>(name), qPrintable(name));
     }
@@ -303,7 +436,6 @@ private Q_SLOTS:
         QCOMPARE(dbctrls::hintOf(totalLabel), "Toplam tercüman sipariş!...");
         QCOMPARE(dbctrls::hintOf(total), QString());
     }
-
 
     void enterMovesOnFromTheLastFieldAndTheNotes()
     {

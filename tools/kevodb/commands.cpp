@@ -180,9 +180,9 @@ int init(const Options &o, QTextStream &out, QTextStream &err)
     try {
         const QStringList present = db::tablesPresent(data::officeCatalogue(), connection);
         if (!present.isEmpty()) {
-            err << "Refused: " << config.describe() << " already holds the table(s) " << present.join(QStringLiteral(", "))
-                << ". Nothing was changed. Use \"kevodb check --alias " << alias
-                << "\" to verify it, or give another --path to create a new database.\n";
+            err << "Refused: " << config.describe() << " already holds the table(s) "
+                << present.join(QStringLiteral(", ")) << ". Nothing was changed. Use \"kevodb check --alias "
+                << alias << "\" to verify it, or give another --path to create a new database.\n";
             return Refused;
         }
         db::createSchema(data::officeCatalogue(), connection);
@@ -194,11 +194,12 @@ int init(const Options &o, QTextStream &out, QTextStream &err)
             QFile::remove(config.path + QStringLiteral("-wal"));
             QFile::remove(config.path + QStringLiteral("-shm"));
         }
-        err << "Could not create the database: " << e.message() << "\nNothing was created; fix the cause and run init again.\n";
+        err << "Could not create the database: " << e.message()
+            << "\nNothing was created; fix the cause and run init again.\n";
         return UsageOrConnection;
     }
-    out << "Created the " << data::officeCatalogue().tables().size() << " tables of alias \"" << alias << "\" in "
-        << config.describe() << ".\nAlias written to " << db::AliasRegistry::writableFile()
+    out << "Created the " << data::officeCatalogue().tables().size() << " tables of alias \"" << alias
+        << "\" in " << config.describe() << ".\nAlias written to " << db::AliasRegistry::writableFile()
         << ".\nNext: \"kevodb demo --alias " << alias << "\" fills it with a sample, or start kevo.\n";
     return Success;
 }
@@ -251,9 +252,9 @@ int demo(const Options &o, QTextStream &out, QTextStream &err)
     try {
         const DemoCounts c = fillDemo(connection, int(scale), quint64(seed));
         out << "Filled alias \"" << alias << "\" in " << timer.elapsed() << " ms: " << c.orders << " orders, "
-            << c.customers << " customers, " << c.translators << " translators, " << c.languages << " languages, "
-            << c.pairs << " language pairs, " << c.assignments << " assignments, " << c.files << " files, "
-            << c.offers << " offers.\n";
+            << c.customers << " customers, " << c.translators << " translators, " << c.languages
+            << " languages, " << c.pairs << " language pairs, " << c.assignments << " assignments, "
+            << c.files << " files, " << c.offers << " offers.\n";
     } catch (const db::DatabaseError &e) {
         err << "Refused: " << e.message() << "\nNothing was written.\n";
         return Refused;
@@ -416,17 +417,18 @@ int restore(const Options &o, QTextStream &out, QTextStream &err)
 
 int run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    if (!arguments.isEmpty()
-        && (arguments.first() == QLatin1String("help") || arguments.first() == QLatin1String("--help")
-            || arguments.first() == QLatin1String("-h"))) {
+    if (!arguments.isEmpty() &&
+        (arguments.first() == QLatin1String("help") || arguments.first() == QLatin1String("--help") ||
+         arguments.first() == QLatin1String("-h"))) {
         out << Usage;
         return Success;
     }
     const QString command = arguments.value(0);
     QStringList allowed{QStringLiteral("alias")};
     if (command == QLatin1String("init"))
-        allowed << QStringLiteral("driver") << QStringLiteral("path") << QStringLiteral("host") << QStringLiteral("port")
-                << QStringLiteral("dbname") << QStringLiteral("user") << QStringLiteral("password");
+        allowed << QStringLiteral("driver") << QStringLiteral("path") << QStringLiteral("host")
+                << QStringLiteral("port") << QStringLiteral("dbname") << QStringLiteral("user")
+                << QStringLiteral("password");
     else if (command == QLatin1String("demo"))
         allowed << QStringLiteral("scale") << QStringLiteral("seed");
     const bool withFile = command == QLatin1String("backup") || command == QLatin1String("restore");

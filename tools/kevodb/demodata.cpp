@@ -40,34 +40,39 @@ private:
 };
 
 const std::array<const char *, 24> CompanyFirst = {
-    "Anadolu", "Boğaziçi", "Ege", "Marmara", "Yıldız", "Işık", "İstanbul", "Çağdaş", "Öztürk", "Güneş",
-    "Karadeniz", "Akdeniz", "Başkent", "Doğu", "Ilgaz", "Uludağ", "Kızılırmak", "Şimşek", "Ünal", "Gökkuşağı",
-    "İnci", "Çınar", "Ata", "Ufuk"};
+    "Anadolu",    "Boğaziçi", "Ege",       "Marmara",   "Yıldız",  "Işık",  "İstanbul", "Çağdaş",
+    "Öztürk",     "Güneş",    "Karadeniz", "Akdeniz",   "Başkent", "Doğu",  "Ilgaz",    "Uludağ",
+    "Kızılırmak", "Şimşek",   "Ünal",      "Gökkuşağı", "İnci",    "Çınar", "Ata",      "Ufuk"};
 const std::array<const char *, 16> CompanySecond = {
-    "Tekstil", "İnşaat", "Hukuk Bürosu", "Lojistik", "Turizm", "Gıda", "İlaç", "Otomotiv", "Enerji", "Yayıncılık",
-    "Danışmanlık", "Makine", "Sigorta", "Elektronik", "Mimarlık", "Tarım"};
+    "Tekstil", "İnşaat",     "Hukuk Bürosu", "Lojistik", "Turizm",  "Gıda",       "İlaç",     "Otomotiv",
+    "Enerji",  "Yayıncılık", "Danışmanlık",  "Makine",   "Sigorta", "Elektronik", "Mimarlık", "Tarım"};
 const std::array<const char *, 4> CompanyForm = {"A.Ş.", "Ltd. Şti.", "ve Ortakları", "San. ve Tic. A.Ş."};
-const std::array<const char *, 24> FirstNames = {
-    "Ayşe", "Mehmet", "İbrahim", "Işıl", "Çağla", "Gökhan", "Şule", "Ümit", "Özge", "Ahmet", "Fatma", "Mustafa",
-    "Zeynep", "Emre", "Elif", "Burak", "İpek", "Oğuz", "Gülşen", "Serkan", "Derya", "Hakan", "Sibel", "Ilgın"};
+const std::array<const char *, 24> FirstNames = {"Ayşe",   "Mehmet", "İbrahim", "Işıl",  "Çağla", "Gökhan",
+                                                 "Şule",   "Ümit",   "Özge",    "Ahmet", "Fatma", "Mustafa",
+                                                 "Zeynep", "Emre",   "Elif",    "Burak", "İpek",  "Oğuz",
+                                                 "Gülşen", "Serkan", "Derya",   "Hakan", "Sibel", "Ilgın"};
 const std::array<const char *, 20> LastNames = {
-    "Yılmaz", "Kaya", "Demir", "Şahin", "Çelik", "Öztürk", "Aydın", "Arslan", "Doğan", "Kılıç",
-    "Işık", "İnce", "Güler", "Koç", "Erdoğan", "Özdemir", "Çetin", "Yıldırım", "Akgül", "Uçar"};
-const std::array<const char *, 12> Cities = {
-    "İstanbul", "Ankara", "İzmir", "Bursa", "Antalya", "Eskişehir", "Konya", "Gaziantep", "Kayseri", "Trabzon",
-    "Çanakkale", "Muğla"};
-const std::array<const char *, 12> Streets = {
-    "Atatürk Cad.", "İnönü Sok.", "Cumhuriyet Cad.", "Gül Sok.", "Çiçek Sok.", "Bağdat Cad.",
-    "İstiklal Cad.", "Şehit Ali Sok.", "Lale Sok.", "Menekşe Sok.", "Öğretmenler Cad.", "Kıbrıs Şehitleri Cad."};
-const std::array<const char *, 10> TaxOffices = {
-    "Kadıköy", "Beşiktaş", "Çankaya", "Konak", "Nilüfer", "Şişli", "Üsküdar", "Kızılay", "Bornova", "Ümraniye"};
+    "Yılmaz", "Kaya", "Demir", "Şahin", "Çelik",   "Öztürk",  "Aydın", "Arslan",   "Doğan", "Kılıç",
+    "Işık",   "İnce", "Güler", "Koç",   "Erdoğan", "Özdemir", "Çetin", "Yıldırım", "Akgül", "Uçar"};
+const std::array<const char *, 12> Cities = {"İstanbul", "Ankara",    "İzmir",     "Bursa",
+                                             "Antalya",  "Eskişehir", "Konya",     "Gaziantep",
+                                             "Kayseri",  "Trabzon",   "Çanakkale", "Muğla"};
+const std::array<const char *, 12> Streets = {"Atatürk Cad.",  "İnönü Sok.",       "Cumhuriyet Cad.",
+                                              "Gül Sok.",      "Çiçek Sok.",       "Bağdat Cad.",
+                                              "İstiklal Cad.", "Şehit Ali Sok.",   "Lale Sok.",
+                                              "Menekşe Sok.",  "Öğretmenler Cad.", "Kıbrıs Şehitleri Cad."};
+const std::array<const char *, 10> TaxOffices = {"Kadıköy", "Beşiktaş", "Çankaya", "Konak",   "Nilüfer",
+                                                 "Şişli",   "Üsküdar",  "Kızılay", "Bornova", "Ümraniye"};
 const std::array<const char *, 10> Documents = {
-    "sozlesme", "vekaletname", "diploma", "nufus-kayit", "teknik-sartname", "kullanim-kilavuzu",
-    "mahkeme-karari", "bilanco", "pasaport", "ticaret-sicil"};
+    "sozlesme",          "vekaletname",    "diploma", "nufus-kayit", "teknik-sartname",
+    "kullanim-kilavuzu", "mahkeme-karari", "bilanco", "pasaport",    "ticaret-sicil"};
 const std::array<const char *, 4> Extensions = {".docx", ".pdf", ".doc", ".xlsx"};
-const std::array<const char *, 6> OrderNotes = {
-    "Acil teslim isteniyor.", "Yeminli tercüme gerekli.", "Müşteri ıslak imzalı nüsha istiyor.",
-    "Terimler için müşterinin sözlüğü kullanılacak.", "Önceki siparişle aynı format.", "Kargo ile gönderilecek."};
+const std::array<const char *, 6> OrderNotes = {"Acil teslim isteniyor.",
+                                                "Yeminli tercüme gerekli.",
+                                                "Müşteri ıslak imzalı nüsha istiyor.",
+                                                "Terimler için müşterinin sözlüğü kullanılacak.",
+                                                "Önceki siparişle aynı format.",
+                                                "Kargo ile gönderilecek."};
 
 struct Language {
     const char *name;
@@ -87,8 +92,8 @@ const std::array<Language, 13> Languages = {{{"Türkçe", 15},
                                              {"Japonca", 45},
                                              {"Çince", 45}}};
 
-const std::array<const char *, 5> CustomerStatuses = {"Sürekli Müşteri", "Yeni Müşteri", "Kurumsal", "Ödeme Sorunlu",
-                                                      "Pasif"};
+const std::array<const char *, 5> CustomerStatuses = {"Sürekli Müşteri", "Yeni Müşteri", "Kurumsal",
+                                                      "Ödeme Sorunlu", "Pasif"};
 const std::array<const char *, 4> TranslatorStatuses = {"Aktif", "Yoğun", "İzinde", "Çalışmıyor"};
 
 QString u(const char *text)
@@ -122,8 +127,8 @@ QString personName(Random &r)
 
 QString companyName(Random &r)
 {
-    return u(r.pick(CompanyFirst)) + QLatin1Char(' ') + u(r.pick(CompanySecond)) + QLatin1Char(' ')
-        + u(r.pick(CompanyForm));
+    return u(r.pick(CompanyFirst)) + QLatin1Char(' ') + u(r.pick(CompanySecond)) + QLatin1Char(' ') +
+           u(r.pick(CompanyForm));
 }
 
 QString phone(Random &r, int area)
@@ -167,12 +172,14 @@ struct Pair {
 void ensureEmpty(db::Connection &connection)
 {
     for (const db::TableDef &t : data::officeCatalogue().tables()) {
-        QSqlQuery q = connection.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoteName(t.name)));
+        QSqlQuery q =
+            connection.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(db::quoteName(t.name)));
         db::Connection::exec(q);
         if (q.next() && q.value(0).toLongLong() > 0)
             throw db::DatabaseError(
-                QStringLiteral("the table %1 already holds data; the sample is written only into an empty database "
-                               "(create one with \"kevodb init --path NEW_FILE\")")
+                QStringLiteral(
+                    "the table %1 already holds data; the sample is written only into an empty database "
+                    "(create one with \"kevodb init --path NEW_FILE\")")
                     .arg(t.name));
     }
 }
@@ -204,13 +211,15 @@ DemoCounts generate(db::Connection &connection, int orderCount, quint64 seed)
         const QString name = companyName(r);
         const QString city = u(r.pick(Cities));
         const QString domain = asciiSlug(name.section(QLatin1Char(' '), 0, 1)) + QStringLiteral(".com.tr");
-        customers.insert({i, name, personName(r),
-                          QString(u(r.pick(Streets)) + QStringLiteral(" No:%1 ").arg(r.between(1, 150)) + city),
-                          u(r.pick(TaxOffices)), QString::number(qint64(r.between(100000, 999999)) * 1000 + r.between(0, 999)),
-                          phone(r, 212), phone(r, 532), r.chance(50) ? phone(r, 212) : QString(),
-                          QString(QStringLiteral("www.") + domain), QString(QStringLiteral("bilgi@") + domain),
-                          r.between(1, int(CustomerStatuses.size())),
-                          r.chance(15) ? u("Faturalar ay sonunda toplu kesilir.") : QString()});
+        customers.insert(
+            {i, name, personName(r),
+             QString(u(r.pick(Streets)) + QStringLiteral(" No:%1 ").arg(r.between(1, 150)) + city),
+             u(r.pick(TaxOffices)),
+             QString::number(qint64(r.between(100000, 999999)) * 1000 + r.between(0, 999)), phone(r, 212),
+             phone(r, 532), r.chance(50) ? phone(r, 212) : QString(),
+             QString(QStringLiteral("www.") + domain), QString(QStringLiteral("bilgi@") + domain),
+             r.between(1, int(CustomerStatuses.size())),
+             r.chance(15) ? u("Faturalar ay sonunda toplu kesilir.") : QString()});
     }
     counts.customers = customers.finish();
 
@@ -221,8 +230,8 @@ DemoCounts generate(db::Connection &connection, int orderCount, quint64 seed)
     int pairKey = 0;
     for (int t = 1; t <= translatorCount; ++t) {
         const QString name = personName(r);
-        translators.insert({t, name, QString(u(r.pick(Streets)) + QLatin1Char(' ') + u(r.pick(Cities))), phone(r, 216),
-                            r.chance(30) ? phone(r, 216) : QString(), phone(r, 533),
+        translators.insert({t, name, QString(u(r.pick(Streets)) + QLatin1Char(' ') + u(r.pick(Cities))),
+                            phone(r, 216), r.chance(30) ? phone(r, 216) : QString(), phone(r, 533),
                             QString(asciiSlug(name) + QStringLiteral("@posta.com.tr")),
                             r.between(1, int(TranslatorStatuses.size())), QString()});
         const int n = r.between(1, 4);
@@ -252,7 +261,8 @@ DemoCounts generate(db::Connection &connection, int orderCount, quint64 seed)
     const int spanDays = int(start.daysTo(QDateTime(QDate(2026, 12, 1), QTime(0, 0))));
     for (int o = 1; o <= orderCount; ++o) {
         const int customer = r.between(1, customerCount);
-        const QDateTime taken = start.addDays(qint64(o) * spanDays / orderCount).addSecs(r.between(9, 17) * 3600);
+        const QDateTime taken =
+            start.addDays(qint64(o) * spanDays / orderCount).addSecs(r.between(9, 17) * 3600);
         const QDateTime delivered = taken.addDays(r.between(1, 20));
         const bool open = o > orderCount - orderCount / 20 && r.chance(60);
         const double unitPrice = halfSteps(r, 10, 60);
@@ -260,15 +270,19 @@ DemoCounts generate(db::Connection &connection, int orderCount, quint64 seed)
         const int pagesOut = std::max(1, received + r.between(-2, 3));
         const bool notarised = r.chance(20);
         orders.insert({o, customer,
-                       QStringLiteral("REF-%1/%2").arg(taken.date().year()).arg(r.between(1, 9999), 4, 10, QLatin1Char('0')),
-                       taken, open ? QVariant() : QVariant(delivered), unitPrice, double(received), double(pagesOut),
-                       unitPrice * pagesOut, notarised, notarised ? QVariant(r.between(1, 3)) : QVariant(0),
+                       QStringLiteral("REF-%1/%2")
+                           .arg(taken.date().year())
+                           .arg(r.between(1, 9999), 4, 10, QLatin1Char('0')),
+                       taken, open ? QVariant() : QVariant(delivered), unitPrice, double(received),
+                       double(pagesOut), unitPrice * pagesOut, notarised,
+                       notarised ? QVariant(r.between(1, 3)) : QVariant(0),
                        r.chance(10) ? u(r.pick(OrderNotes)) : QString()});
 
         QList<int> orderFiles;
         const int fileCount = r.between(0, 3);
         for (int f = 0; f < fileCount; ++f) {
-            const QString name = u(r.pick(Documents)) + QStringLiteral("-%1").arg(f + 1) + u(r.pick(Extensions));
+            const QString name =
+                u(r.pick(Documents)) + QStringLiteral("-%1").arg(f + 1) + u(r.pick(Extensions));
             const QString path = QStringLiteral("/home/ofis/belgeler/%1/siparis-%2/%3")
                                      .arg(taken.date().year())
                                      .arg(o, 6, 10, QLatin1Char('0'))
@@ -284,9 +298,10 @@ DemoCounts generate(db::Connection &connection, int orderCount, quint64 seed)
             const QDateTime sent = taken.addDays(r.between(0, 2));
             const QDateTime back = sent.addDays(r.between(1, 15));
             const int pages = r.between(1, std::max(1, pagesOut));
-            assignments.insert({++assignmentKey, o, translator, sent, open ? QVariant() : QVariant(back), pair.source,
-                                pair.target, double(pages), pair.price * pages,
-                                orderFiles.isEmpty() ? 0 : orderFiles[int(r.next() % quint64(orderFiles.size()))]});
+            assignments.insert(
+                {++assignmentKey, o, translator, sent, open ? QVariant() : QVariant(back), pair.source,
+                 pair.target, double(pages), pair.price * pages,
+                 orderFiles.isEmpty() ? 0 : orderFiles[int(r.next() % quint64(orderFiles.size()))]});
         }
     }
     counts.orders = orders.finish();
@@ -298,10 +313,11 @@ DemoCounts generate(db::Connection &connection, int orderCount, quint64 seed)
     for (int t = 1; t <= offerCount; ++t) {
         const QDateTime given = start.addDays(qint64(t) * spanDays / offerCount);
         const bool accepted = r.chance(55);
-        const QString language = u(Languages[r.between(1, languageCount - 1)].name) + QStringLiteral(" - ")
-            + u(Languages[0].name);
-        offers.insert({t, r.chance(70) ? companyName(r) : personName(r), given, language, halfSteps(r, 100, 5000),
-                       accepted, accepted ? QVariant(given.addDays(r.between(1, 10))) : QVariant(), given.addDays(30),
+        const QString language =
+            u(Languages[r.between(1, languageCount - 1)].name) + QStringLiteral(" - ") + u(Languages[0].name);
+        offers.insert({t, r.chance(70) ? companyName(r) : personName(r), given, language,
+                       halfSteps(r, 100, 5000), accepted,
+                       accepted ? QVariant(given.addDays(r.between(1, 10))) : QVariant(), given.addDays(30),
                        r.chance(20) ? u("Fiyata KDV dahil değildir.") : QString()});
     }
     counts.offers = offers.finish();
