@@ -5,6 +5,7 @@
 #include "data/schema.h"
 #include "db/errors.h"
 #include "db/schemacheck.h"
+#include "testsupport/testserver.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,27 +133,8 @@ void ensureCustomersDatabase(db::Connection &bench)
 
 std::unique_ptr<db::AliasConfig> benchServer()
 {
-    const QString spec = qEnvironmentVariable("KEVO_TEST_PG");
-    if (spec.isEmpty())
-        return nullptr;
-    auto c = std::make_unique<db::AliasConfig>();
-    c->name = QString::fromLatin1(data::DaredavAlias);
-    c->driver = db::Driver::Postgresql;
-    for (const QString &part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString key = part.section(QLatin1Char('='), 0, 0);
-        const QString value = part.section(QLatin1Char('='), 1);
-        if (key == QLatin1String("host"))
-            c->host = value;
-        else if (key == QLatin1String("port"))
-            c->port = value.toInt();
-        else if (key == QLatin1String("dbname"))
-            c->dbname = value;
-        else if (key == QLatin1String("user"))
-            c->user = value;
-        else if (key == QLatin1String("password"))
-            c->password = value;
-    }
-    return c;
+    const std::optional<db::AliasConfig> server = test::testServer();
+    return server ? std::make_unique<db::AliasConfig>(*server) : nullptr;
 }
 
 std::unique_ptr<db::Connection> openBenchServer(const db::AliasConfig &server)

@@ -7,6 +7,7 @@
 #include "db/querydataset.h"
 #include "db/schemacheck.h"
 #include "db/tabledataset.h"
+#include "testsupport/testserver.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -18,23 +19,7 @@ namespace {
 
 db::AliasConfig serverConfig()
 {
-    db::AliasConfig c;
-    c.name = "Daredav4";
-    c.driver = db::Driver::Postgresql;
-    for (const QString &part : qEnvironmentVariable("KEVO_TEST_PG").split(' ', Qt::SkipEmptyParts)) {
-        const QString key = part.section('=', 0, 0), value = part.section('=', 1);
-        if (key == "host")
-            c.host = value;
-        else if (key == "port")
-            c.port = value.toInt();
-        else if (key == "dbname")
-            c.dbname = value;
-        else if (key == "user")
-            c.user = value;
-        else if (key == "password")
-            c.password = value;
-    }
-    return c;
+    return test::testServer().value_or(db::AliasConfig{});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "db/schemacheck.h"
 #include "db/tabledataset.h"
 #include "testsupport/tempdatabase.h"
+#include "testsupport/testserver.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -106,23 +107,7 @@ QByteArray fileHash(const QString &path)
 
 db::AliasConfig serverConfig()
 {
-    db::AliasConfig c;
-    c.name = QStringLiteral("Daredav4");
-    c.driver = db::Driver::Postgresql;
-    for (const QString &part : qEnvironmentVariable("KEVO_TEST_PG").split(' ', Qt::SkipEmptyParts)) {
-        const QString key = part.section('=', 0, 0), value = part.section('=', 1);
-        if (key == "host")
-            c.host = value;
-        else if (key == "port")
-            c.port = value.toInt();
-        else if (key == "dbname")
-            c.dbname = value;
-        else if (key == "user")
-            c.user = value;
-        else if (key == "password")
-            c.password = value;
-    }
-    return c;
+    return test::testServer().value_or(db::AliasConfig{});
 }
 
 } // namespace
