@@ -155,7 +155,9 @@ std::unique_ptr<db::Connection> openBenchServer(const db::AliasConfig &server)
             connection->execDirect(QStringLiteral("DROP TABLE IF EXISTS \"%1\" CASCADE").arg(t.name));
         db::createSchema(data::officeCatalogue(), *connection);
         kevodb::fillDemo(*connection, 100000, 1);
-        connection->execDirect(QStringLiteral("ANALYZE"));
+        // Only the office's tables: a plain ANALYZE warns about every system table it may not touch.
+        for (const db::TableDef &t : data::officeCatalogue().tables())
+            connection->execDirect(QStringLiteral("ANALYZE \"%1\"").arg(t.name));
     }
     return connection;
 }
