@@ -64,7 +64,8 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
     model->setData(index, line->inputMask().isEmpty() ? line->text() : line->displayText(), Qt::EditRole);
 }
 
-void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                         const QModelIndex &index) const
 {
     // A cell holds one line of text. The style draws the cell's background, selection and focus;
     // the text is drawn here in one elided line, which costs a third of the style's general text
@@ -85,8 +86,8 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     if (opt.state & QStyle::State_Enabled)
         group = (opt.state & QStyle::State_Active) ? QPalette::Normal : QPalette::Inactive;
     painter->save();
-    painter->setPen(opt.palette.color(
-        group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                  : QPalette::Text));
     painter->setFont(opt.font);
     painter->setClipRect(room, Qt::IntersectClip);
     QString shown = text;

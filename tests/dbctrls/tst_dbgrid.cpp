@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include <limits>
+
 using namespace kevo;
 using db::DatasetState;
 using dbctrls::DBGrid;
@@ -38,6 +40,25 @@ private:
     }
     QString name() const { return m_customers->field(QStringLiteral("SirketAdi"))->asString(); }
     int storedCustomers() { return m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM \"Musteri\"")).toInt(); }
+    // The horizontal extent of what is drawn inside a cell over its background (right < 0: nothing).
+    struct Ink {
+        int left = std::numeric_limits<int>::max();
+        int right = -1;
+        QRgb background = 0;
+    };
+    static Ink inkIn(const QImage &image, const QRect &cell)
+    {
+        const QRect inner = cell.adjusted(2, 2, -3, -3);
+        Ink ink;
+        ink.background = image.pixel(inner.topLeft());
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                if (image.pixel(x, y) != ink.background) {
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x);
+                }
+        return ink;
+    }
 
 private Q_SLOTS:
     void init()
@@ -73,6 +94,34 @@ private Q_SLOTS:
 
         g->setColumns({GridColumn(QStringLiteral("SirketAdi")), GridColumn(QStringLiteral("YokBoyleAlan"))});
         QCOMPARE(g->model()->columnCount(), 1); // a column of a missing field is left out
+    }
+
+    // Cells draw their own one line of text: numbers at the right of their cell, texts from its
+    // left, a text too long for its cell kept inside it, the current row on the highlight.
+    void cellsDrawTheirTextInPlace()
+    {
+        DBGrid *g = grid();
+        QVERIFY(m_window->show());
+        auto cell = [g](int row, int column) { return g->visualRect(g->model()->index(row, column)); };
+
+        QImage image = g->viewport()->grab().toImage();
+        const Ink number = inkIn(image, cell(1, 0));
+        const Ink name = inkIn(image, cell(1, 1));
+        QVERIFY(number.right >= 0 && name.right >= 0);
+        QVERIFY(number.left > cell(1, 0).center().x());
+        QVERIFY(name.left < cell(1, 1).left() + 10);
+        QVERIFY(name.right < cell(1, 1).center().x()); // "Ege Dış Ticaret Ltd." in a 301-pixel column
+        const Ink current = inkIn(image, cell(0, 1));
+        QVERIFY(current.right >= 0);
+        QVERIFY(current.background != name.background);
+
+        g->setColumnWidth(1, 40);
+        test::settle();
+        image = g->viewport()->grab().toImage();
+        QVERIFY(inkIn(image, cell(1, 1)).right >= 0);
+        const Ink rating = inkIn(image, cell(1, 2)); // right-aligned: nothing of the name spills into it
+        QVERIFY(rating.right >= 0);
+        QVERIFY(rating.left > cell(1, 2).center().x());
     }
 
     void gridAndDatasetFollowEachOther()
