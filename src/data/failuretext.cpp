@@ -47,6 +47,11 @@ public:
                       "bilinmiyor. Bekleyen değişiklikleriniz korunuyor: yeniden göndermeden önce "
                       "kayıtları başka bir bilgisayardan denetleyin.")
                 .arg(database(e));
+        if (e.rolledBack)
+            return tr("%1 ile bağlantı, değişiklikler gönderilirken koptu; sunucu hiçbirini yazmadı.")
+                       .arg(database(e)) +
+                   QLatin1Char(' ') + kept(e) + QLatin1Char(' ') +
+                   tr("Bağlantı yeniden kuruldu; yeniden deneyebilirsiniz.");
         return tr("%1 ile bağlantı koptu ve yeniden kurulamadı.").arg(database(e)) + QLatin1Char(' ') +
                kept(e) + QLatin1Char(' ') +
                tr("Sunucuya yeniden ulaşılabildiğinde bağlantı bir sonraki işlemde kendiliğinden kurulur.");

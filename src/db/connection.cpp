@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QThread>
 #include <QUrl>
 
 #include <libpq-fe.h>
@@ -328,6 +329,17 @@ void Connection::beginWrite()
         }
     }
     m_inTransaction = true;
+    if (m_alias.driver == Driver::Postgresql) {
+        // The transaction's number lets a commit whose answer was lost ask what became of it.
+        try {
+            QSqlQuery q = prepare(QStringLiteral("SELECT txid_current()"));
+            execute(q);
+            m_transactionId = q.next() ? q.value(0).toLongLong() : 0;
+        } catch (...) {
+            rollback();
+            throw;
+        }
+    }
 }
 
 void Connection::commit()
@@ -338,11 +350,51 @@ void Connection::commit()
         execDirect(QStringLiteral("COMMIT"));
     } else if (!database().commit()) {
         DatabaseError error = failure(database().lastError());
-        // Whether the server committed before the connection broke cannot be told.
-        error.uncertain = error.kind() == ErrorKind::ConnectionLost;
+        if (error.kind() == ErrorKind::ConnectionLost) {
+            // The connection broke before the server's answer came: ask over a new session.
+            m_inTransaction = false;
+            switch (outcomeOf(m_transactionId)) {
+            case Outcome::Committed:
+                return;
+            case Outcome::RolledBack:
+                error.rolledBack = true;
+                break;
+            case Outcome::Unknown:
+                error.uncertain = true;
+                break;
+            }
+        }
         throw error;
     }
     m_inTransaction = false;
+}
+
+Connection::Outcome Connection::outcomeOf(qint64 transactionId) noexcept
+{
+    if (transactionId <= 0 || m_alias.driver != Driver::Postgresql)
+        return Outcome::Unknown;
+    try {
+        if (connectionLost())
+            reconnect();
+        // A session that broke while idle in its transaction is ended by the server once it
+        // notices; a commit that reached the server finishes at once.
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            QSqlQuery q = prepare(QStringLiteral("SELECT txid_status(?)"));
+            q.addBindValue(transactionId);
+            execute(q);
+            const QString status = q.next() ? q.value(0).toString() : QString();
+            if (status == QLatin1String("committed"))
+                return Outcome::Committed;
+            if (status == QLatin1String("aborted"))
+                return Outcome::RolledBack;
+            if (status != QLatin1String("in progress"))
+                return Outcome::Unknown; // too old to be known
+            QThread::msleep(100);
+        }
+    } catch (...) {
+        // The server cannot be asked now.
+    }
+    return Outcome::Unknown;
 }
 
 void Connection::rollback() noexcept

@@ -69,10 +69,18 @@ public:
     QString password(const AliasConfig &config) const;
 
     // Write transactions. SQLite takes the write lock at once (BEGIN IMMEDIATE).
+    // A server commit whose answer is lost with the connection is asked after over a new
+    // session: committed counts as done, rolled back is reported as the lost connection, and
+    // only when the server cannot tell is the error marked uncertain.
     void beginWrite();
     void commit();
     void rollback() noexcept;
     bool inTransaction() const { return m_inTransaction; }
+
+    // What became of a server transaction, by its number (txid_current()), asked over this
+    // connection (connecting again when it broke).
+    enum class Outcome { Committed, RolledBack, Unknown };
+    Outcome outcomeOf(qint64 transactionId) noexcept;
 
     // Prepares `sql`, connecting again first when the server connection broke. Throws
     // DatabaseError on failure.
@@ -117,6 +125,7 @@ private:
     AliasConfig m_alias;
     const Catalogue *m_catalogue = nullptr;
     bool m_inTransaction = false;
+    qint64 m_transactionId = 0; // of the server transaction in progress
     QHash<QString, std::shared_ptr<QSqlQuery>> m_statements;
     OpenMode m_mode = OpenMode::Existing;
     bool m_readOnly = false;

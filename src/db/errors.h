@@ -50,10 +50,11 @@ public:
     // Where it happened: the alias, and the database file or "database on host:port".
     QString alias;
     QString location;
-    bool server = false;    // the location is a database on a server
-    QString record;         // the record concerned ("Sipariş Kodu 12"), when one is
-    bool held = false;      // the failure ended a send of held changes (all still held)
-    bool uncertain = false; // the connection broke while committing: written or not, unknown
+    bool server = false;     // the location is a database on a server
+    QString record;          // the record concerned ("Sipariş Kodu 12"), when one is
+    bool held = false;       // the failure ended a send of held changes (all still held)
+    bool uncertain = false;  // the connection broke while committing: written or not, unknown
+    bool rolledBack = false; // it broke while committing, and the server says nothing was written
 
 private:
     ErrorKind m_kind;

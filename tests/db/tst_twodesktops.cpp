@@ -332,6 +332,56 @@ private Q_SLOTS:
             20.0);
     }
 
+    // The connection breaks while the server commits a send (the session ends itself from a
+    // trigger that runs at commit): the server is asked over a new session, says nothing was
+    // written, and the send reports just that, with everything still held. What became of a
+    // transaction is read by its number: committed, rolled back, or not known.
+    void aCommitWhoseAnswerIsLostIsAskedAfter()
+    {
+        if (qEnvironmentVariable("KEVO_TEST_PG").isEmpty())
+            QSKIP("KEVO_TEST_PG names no PostgreSQL server");
+        Office office(QString::fromLatin1(Postgres));
+        office.exec("CREATE OR REPLACE FUNCTION kevo_end_session() RETURNS trigger LANGUAGE plpgsql AS "
+                    "$$ BEGIN PERFORM pg_terminate_backend(pg_backend_pid()); RETURN NULL; END $$");
+        office.exec("CREATE CONSTRAINT TRIGGER kevo_end_at_commit AFTER UPDATE ON \"Siparis\" "
+                    "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION kevo_end_session()");
+        auto mine = office.table(*office.a, "Siparis", true);
+        mine->first();
+        mine->edit();
+        mine->fieldByName("SToplamFiyat")->setAsFloat(99);
+        mine->post();
+
+        const db::DatabaseError e = failureOf([&] { mine->applyUpdates(); });
+        QCOMPARE(e.kind(), ErrorKind::ConnectionLost);
+        QVERIFY(e.rolledBack);
+        QVERIFY(!e.uncertain);
+        QVERIFY(e.held);
+        QVERIFY(mine->updatesPending());
+        QCOMPARE(
+            office.scalar("SELECT \"SToplamFiyat\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1").toDouble(),
+            37.5);
+
+        office.exec("DROP TRIGGER kevo_end_at_commit ON \"Siparis\"");
+        office.exec("DROP FUNCTION kevo_end_session()");
+        mine->applyUpdates();
+        mine->commitUpdates();
+        QCOMPARE(
+            office.scalar("SELECT \"SToplamFiyat\" FROM \"Siparis\" WHERE \"SiparisKod\" = 1").toDouble(),
+            99.0);
+
+        const auto transaction = [&](const char *end) {
+            QSqlQuery q(office.b->database());
+            q.exec("BEGIN");
+            q.exec("SELECT txid_current()");
+            const qint64 id = q.next() ? q.value(0).toLongLong() : 0;
+            q.exec(QString::fromLatin1(end));
+            return id;
+        };
+        QCOMPARE(office.a->outcomeOf(transaction("COMMIT")), db::Connection::Outcome::Committed);
+        QCOMPARE(office.a->outcomeOf(transaction("ROLLBACK")), db::Connection::Outcome::RolledBack);
+        QCOMPARE(office.a->outcomeOf(0), db::Connection::Outcome::Unknown);
+    }
+
     // SQLite's own refusals arrive as kinds the program can word: a database that may not be
     // written, and one that is full. Nothing is written, everything stays held.
     void theStoreRefusalsHaveTheirKinds_data()

@@ -194,6 +194,14 @@
         <source>%1 salt okunur açıldı: kayıtları görebilirsiniz, ancak hiçbir değişiklik kaydedilemez.</source>
         <translation>%1 was opened read-only: you can see the records, but no change can be saved.</translation>
     </message>
+    <message>
+        <source>%1 ile bağlantı, değişiklikler gönderilirken koptu; sunucu hiçbirini yazmadı.</source>
+        <translation>The connection to %1 broke while the changes were being sent; the server wrote none of them.</translation>
+    </message>
+    <message>
+        <source>Bağlantı yeniden kuruldu; yeniden deneyebilirsiniz.</source>
+        <translation>The connection has been made again; you can try again.</translation>
+    </message>
 </context>
 <context>
     <name>kevo::data::Schema</name>
