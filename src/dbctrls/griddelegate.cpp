@@ -68,8 +68,8 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                          const QModelIndex &index) const
 {
     // A cell holds one line of text. The style draws the cell's background, selection and focus;
-    // the text is drawn here in one elided line, which costs a third of the style's general text
-    // layout (a grid redraws every cell of a screen when it scrolls).
+    // the text is drawn here as one elided line, cheaper than the style's general text layout
+    // (a grid redraws every cell of a screen when it scrolls).
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
     const QString text = opt.text;
