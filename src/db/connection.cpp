@@ -331,14 +331,14 @@ void Connection::beginWrite()
     m_inTransaction = true;
     if (m_alias.driver == Driver::Postgresql) {
         // The transaction's number lets a commit whose answer was lost ask what became of it.
-        try {
-            QSqlQuery q = prepare(QStringLiteral("SELECT txid_current()"));
-            execute(q);
-            m_transactionId = q.next() ? q.value(0).toLongLong() : 0;
-        } catch (...) {
+        // Sent as it is: one round trip per send, where a prepared statement takes three.
+        QSqlQuery q(database());
+        if (!q.exec(QStringLiteral("SELECT txid_current()"))) {
+            const DatabaseError error = failure(q.lastError());
             rollback();
-            throw;
+            throw error;
         }
+        m_transactionId = q.next() ? q.value(0).toLongLong() : 0;
     }
 }
 
